@@ -1,0 +1,7 @@
+#include "Core/Text.h"
+
+const FText& FText::GetEmpty()
+{
+    static const FText Empty;
+    return Empty;
+}
