@@ -1,0 +1,383 @@
+#pragma once
+
+#include "Core/Map.h"
+#include "Core/Set.h"
+#include "Core/Text.h"
+#include "CoreUObject/GarbageCollection.h"
+#include "CoreUObject/Property.h"
+#include "CoreUObject/ScriptStruct.h"
+
+#include <memory>
+#include <type_traits>
+
+class UClass;
+class UEnum;
+class UFunction;
+
+/** A property of native type T; copies and compares with T's own operators. */
+template <typename T>
+class TProperty : public FProperty
+{
+public:
+    using ValueType = T;
+    TProperty(FName InName, int32 InOffset, EPropertyFlags InFlags)
+        : FProperty(InName, InOffset, static_cast<int32>(sizeof(T)), InFlags)
+    {
+    }
+
+    T& GetValue(void* ValuePtr) const { return *static_cast<T*>(ValuePtr); }
+    const T& GetValue(const void* ValuePtr) const { return *static_cast<const T*>(ValuePtr); }
+    T& GetPropertyValue_InContainer(void* Container) const { return *ContainerPtrToValuePtr<T>(Container); }
+
+    void CopyValue(void* Dest, const void* Source) const override { GetValue(Dest) = GetValue(Source); }
+    bool Identical(const void* A, const void* B) const override
+    {
+        if constexpr (requires(const T& X) { X == X; })
+        {
+            return GetValue(A) == GetValue(B);
+        }
+        else
+        {
+            return false;
+        }
+    }
+};
+
+class FBoolProperty final : public TProperty<bool>
+{
+public:
+    using TProperty::TProperty;
+    FString GetCPPType() const override { return "bool"; }
+};
+
+class FByteProperty final : public TProperty<uint8>
+{
+public:
+    using TProperty::TProperty;
+    FString GetCPPType() const override { return "uint8"; }
+};
+
+class FIntProperty final : public TProperty<int32>
+{
+public:
+    using TProperty::TProperty;
+    FString GetCPPType() const override { return "int32"; }
+};
+
+class FInt64Property final : public TProperty<int64>
+{
+public:
+    using TProperty::TProperty;
+    FString GetCPPType() const override { return "int64"; }
+};
+
+class FFloatProperty final : public TProperty<float>
+{
+public:
+    using TProperty::TProperty;
+    FString GetCPPType() const override { return "float"; }
+};
+
+class FDoubleProperty final : public TProperty<double>
+{
+public:
+    using TProperty::TProperty;
+    FString GetCPPType() const override { return "double"; }
+};
+
+class FNameProperty final : public TProperty<FName>
+{
+public:
+    using TProperty::TProperty;
+    FString GetCPPType() const override { return "FName"; }
+};
+
+class FStrProperty final : public TProperty<FString>
+{
+public:
+    using TProperty::TProperty;
+    FString GetCPPType() const override { return "FString"; }
+};
+
+class FTextProperty final : public TProperty<FText>
+{
+public:
+    using TProperty::TProperty;
+    FString GetCPPType() const override { return "FText"; }
+};
+
+/** An enumeration stored in its underlying integer. */
+class FEnumProperty : public FProperty
+{
+public:
+    FEnumProperty(FName InName, int32 InOffset, int32 InSize, EPropertyFlags InFlags, UEnum* (*InEnumGetter)())
+        : FProperty(InName, InOffset, InSize, InFlags), EnumGetter(InEnumGetter)
+    {
+    }
+    /** The enumeration's record, or null for an enumeration that is not registered. */
+    UEnum* GetEnum() const { return EnumGetter ? EnumGetter() : nullptr; }
+    FString GetCPPType() const override { return "enum"; }
+    void CopyValue(void* Dest, const void* Source) const override;
+    bool Identical(const void* A, const void* B) const override;
+    /** The value widened to 64 bits. */
+    int64 GetSignedIntValue(const void* ValuePtr) const;
+    void SetIntValue(void* ValuePtr, int64 Value) const;
+
+private:
+    UEnum* (*EnumGetter)();
+};
+
+/** A strong pointer to an object of PropertyClass (or a subclass). */
+class FObjectProperty final : public TProperty<UObject*>
+{
+public:
+    FObjectProperty(FName InName, int32 InOffset, EPropertyFlags InFlags, UClass* (*InClassGetter)())
+        : TProperty(InName, InOffset, InFlags), ClassGetter(InClassGetter)
+    {
+    }
+    UClass* GetPropertyClass() const { return ClassGetter(); }
+    FString GetCPPType() const override;
+    bool ContainsObjectReference() const override { return true; }
+    void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override
+    {
+        Collector.AddReferencedObject(GetValue(ValuePtr));
+    }
+
+private:
+    UClass* (*ClassGetter)();
+};
+
+/** A weak pointer; it does not keep its object alive. */
+template <typename WeakType>
+class TWeakObjectProperty final : public TProperty<WeakType>
+{
+public:
+    TWeakObjectProperty(FName InName, int32 InOffset, EPropertyFlags InFlags, UClass* (*InClassGetter)())
+        : TProperty<WeakType>(InName, InOffset, InFlags), ClassGetter(InClassGetter)
+    {
+    }
+    UClass* GetPropertyClass() const { return ClassGetter(); }
+    FString GetCPPType() const override { return "TWeakObjectPtr"; }
+
+private:
+    UClass* (*ClassGetter)();
+};
+
+/** A class reference restricted to MetaClass (TSubclassOf). Classes live for the process: no references. */
+template <typename SubclassType>
+class TClassProperty final : public TProperty<SubclassType>
+{
+public:
+    TClassProperty(FName InName, int32 InOffset, EPropertyFlags InFlags, UClass* (*InMetaClassGetter)())
+        : TProperty<SubclassType>(InName, InOffset, InFlags), MetaClassGetter(InMetaClassGetter)
+    {
+    }
+    UClass* GetMetaClass() const { return MetaClassGetter(); }
+    UClass* GetClassValue(const void* ValuePtr) const { return this->GetValue(ValuePtr).Get(); }
+    FString GetCPPType() const override { return "TSubclassOf"; }
+
+private:
+    UClass* (*MetaClassGetter)();
+};
+
+/** An object with its native interface part (TScriptInterface). */
+template <typename ScriptInterfaceType>
+class TInterfaceProperty final : public TProperty<ScriptInterfaceType>
+{
+public:
+    TInterfaceProperty(FName InName, int32 InOffset, EPropertyFlags InFlags, UClass* (*InInterfaceGetter)())
+        : TProperty<ScriptInterfaceType>(InName, InOffset, InFlags), InterfaceGetter(InInterfaceGetter)
+    {
+    }
+    UClass* GetInterfaceClass() const { return InterfaceGetter(); }
+    FString GetCPPType() const override { return "TScriptInterface"; }
+    bool ContainsObjectReference() const override { return true; }
+    void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override
+    {
+        ScriptInterfaceType& Value = this->GetValue(ValuePtr);
+        Collector.AddReferencedObject(Value.GetObjectRef());
+        if (!Value.GetObject())
+        {
+            Value = ScriptInterfaceType();
+        }
+    }
+
+private:
+    UClass* (*InterfaceGetter)();
+};
+
+/** A reflected structure held by value. */
+class FStructProperty final : public FProperty
+{
+public:
+    FStructProperty(FName InName, int32 InOffset, int32 InSize, EPropertyFlags InFlags,
+                    UScriptStruct* (*InStructGetter)())
+        : FProperty(InName, InOffset, InSize, InFlags), StructGetter(InStructGetter)
+    {
+    }
+    UScriptStruct* GetStruct() const { return StructGetter(); }
+    FString GetCPPType() const override;
+    void CopyValue(void* Dest, const void* Source) const override { GetStruct()->GetOps().Copy(Dest, Source); }
+    bool Identical(const void* A, const void* B) const override { return GetStruct()->CompareScriptStruct(A, B); }
+    bool ContainsObjectReference() const override { return true; }
+    void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override;
+
+private:
+    UScriptStruct* (*StructGetter)();
+};
+
+/** A TArray; its elements are described by the inner property. */
+class FArrayProperty : public FProperty
+{
+public:
+    FArrayProperty(FName InName, int32 InOffset, int32 InSize, EPropertyFlags InFlags,
+                   std::unique_ptr<FProperty> InInner)
+        : FProperty(InName, InOffset, InSize, InFlags), Inner(std::move(InInner))
+    {
+    }
+    FProperty* GetInner() const { return Inner.get(); }
+    virtual int32 Num(const void* ArrayPtr) const = 0;
+    virtual void* GetElementPtr(void* ArrayPtr, int32 Index) const = 0;
+    /** Adds a default element; returns its index. */
+    virtual int32 AddDefaulted(void* ArrayPtr) const = 0;
+    virtual void Empty(void* ArrayPtr) const = 0;
+    FString GetCPPType() const override { return "TArray<" + Inner->GetCPPType() + ">"; }
+    bool ContainsObjectReference() const override { return Inner->ContainsObjectReference(); }
+    void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override;
+
+private:
+    std::unique_ptr<FProperty> Inner;
+};
+
+template <typename ElementType>
+class TArrayProperty final : public FArrayProperty
+{
+public:
+    using FArrayProperty::FArrayProperty;
+    using ArrayType = TArray<ElementType>;
+    int32 Num(const void* ArrayPtr) const override { return static_cast<const ArrayType*>(ArrayPtr)->Num(); }
+    void* GetElementPtr(void* ArrayPtr, int32 Index) const override
+    {
+        return &(*static_cast<ArrayType*>(ArrayPtr))[Index];
+    }
+    int32 AddDefaulted(void* ArrayPtr) const override { return static_cast<ArrayType*>(ArrayPtr)->AddDefaulted(); }
+    void Empty(void* ArrayPtr) const override { static_cast<ArrayType*>(ArrayPtr)->Empty(); }
+    void CopyValue(void* Dest, const void* Source) const override
+    {
+        *static_cast<ArrayType*>(Dest) = *static_cast<const ArrayType*>(Source);
+    }
+    bool Identical(const void* A, const void* B) const override
+    {
+        const ArrayType& Left = *static_cast<const ArrayType*>(A);
+        const ArrayType& Right = *static_cast<const ArrayType*>(B);
+        if (Left.Num() != Right.Num())
+        {
+            return false;
+        }
+        for (int32 Index = 0; Index < Left.Num(); ++Index)
+        {
+            if (!GetInner()->Identical(&Left[Index], &Right[Index]))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+/** A TMap; keys and values are described by their own properties. Pairs are walked in map order. */
+class FMapProperty : public FProperty
+{
+public:
+    FMapProperty(FName InName, int32 InOffset, int32 InSize, EPropertyFlags InFlags,
+                 std::unique_ptr<FProperty> InKey, std::unique_ptr<FProperty> InValue)
+        : FProperty(InName, InOffset, InSize, InFlags), KeyProp(std::move(InKey)), ValueProp(std::move(InValue))
+    {
+    }
+    FProperty* GetKeyProperty() const { return KeyProp.get(); }
+    FProperty* GetValueProperty() const { return ValueProp.get(); }
+    virtual int32 Num(const void* MapPtr) const = 0;
+    /** Calls Visit with the address of each key and value, in map order. */
+    virtual void ForEachPair(void* MapPtr, void (*Visit)(void* Key, void* Value, void* Context),
+                             void* Context) const = 0;
+    FString GetCPPType() const override
+    {
+        return "TMap<" + KeyProp->GetCPPType() + ", " + ValueProp->GetCPPType() + ">";
+    }
+    bool ContainsObjectReference() const override
+    {
+        return KeyProp->ContainsObjectReference() || ValueProp->ContainsObjectReference();
+    }
+    void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override;
+
+private:
+    std::unique_ptr<FProperty> KeyProp;
+    std::unique_ptr<FProperty> ValueProp;
+};
+
+template <typename KeyType, typename ValueType>
+class TMapProperty final : public FMapProperty
+{
+public:
+    using FMapProperty::FMapProperty;
+    using MapType = TMap<KeyType, ValueType>;
+    int32 Num(const void* MapPtr) const override { return static_cast<const MapType*>(MapPtr)->Num(); }
+    void ForEachPair(void* MapPtr, void (*Visit)(void*, void*, void*), void* Context) const override
+    {
+        for (auto& Pair : *static_cast<MapType*>(MapPtr))
+        {
+            // Keys are visited for reading; a collector never clears a key in place.
+            Visit(const_cast<std::remove_const_t<KeyType>*>(&Pair.Key), &Pair.Value, Context);
+        }
+    }
+    void CopyValue(void* Dest, const void* Source) const override
+    {
+        *static_cast<MapType*>(Dest) = *static_cast<const MapType*>(Source);
+    }
+    bool Identical(const void* A, const void* B) const override
+    {
+        if constexpr (requires(const ValueType& V) { V == V; })
+        {
+            return *static_cast<const MapType*>(A) == *static_cast<const MapType*>(B);
+        }
+        else
+        {
+            return false;
+        }
+    }
+};
+
+/** A TSet. */
+template <typename ElementType>
+class TSetProperty final : public TProperty<TSet<ElementType>>
+{
+public:
+    TSetProperty(FName InName, int32 InOffset, EPropertyFlags InFlags, std::unique_ptr<FProperty> InElement)
+        : TProperty<TSet<ElementType>>(InName, InOffset, InFlags), Element(std::move(InElement))
+    {
+    }
+    FProperty* GetElementProperty() const { return Element.get(); }
+    FString GetCPPType() const override { return "TSet<" + Element->GetCPPType() + ">"; }
+    bool Identical(const void*, const void*) const override { return false; }
+
+private:
+    std::unique_ptr<FProperty> Element;
+};
+
+/** A dynamic multicast delegate that script may bind (assignable). Bindings are weak: no references. */
+template <typename DelegateType>
+class TMulticastDelegateProperty final : public TProperty<DelegateType>
+{
+public:
+    TMulticastDelegateProperty(FName InName, int32 InOffset, EPropertyFlags InFlags,
+                               UFunction* (*InSignatureGetter)())
+        : TProperty<DelegateType>(InName, InOffset, InFlags), SignatureGetter(InSignatureGetter)
+    {
+    }
+    UFunction* GetSignatureFunction() const { return SignatureGetter ? SignatureGetter() : nullptr; }
+    FString GetCPPType() const override { return "FMulticastScriptDelegate"; }
+    bool Identical(const void*, const void*) const override { return false; }
+
+private:
+    UFunction* (*SignatureGetter)();
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Core/CoreTypes.h"
+
+#include <vector>
+
+class UObject;
+
+/**
+ * Every live object has a slot here. A slot's serial number changes when its object is freed, so a weak
+ * pointer (slot, serial) can tell a freed object from a new one in the same slot.
+ */
+class FUObjectArray
+{
+public:
+    static FUObjectArray& Get();
+
+    /** Gives Object a slot; returns its index. */
+    int32 Allocate(UObject* Object);
+    /** Frees the slot of a destroyed object. */
+    void Free(int32 Index);
+
+    UObject* GetObject(int32 Index) const;
+    int32 GetSerialNumber(int32 Index) const;
+    /** Slots in use and free; objects are walked by index up to this bound. */
+    int32 Num() const { return static_cast<int32>(Slots.size()); }
+
+private:
+    struct FSlot
+    {
+        UObject* Object = nullptr;
+        int32 SerialNumber = 1;
+    };
+
+    std::vector<FSlot> Slots;
+    std::vector<int32> FreeIndices;
+};
