@@ -8,7 +8,8 @@ if(VM_WARNINGS_AS_ERRORS)
 endif()
 
 # vm_add_module(<Name> DIR <dir> [DEPS <module>...])
-# Sources: <dir>/Private/**.cpp (or <dir>/**.cpp when there is no Private folder); public headers: <dir>/Public.
+# Sources: <dir>/Private/**.cpp and public headers under <dir>/Public; a game module without that split
+# (Source/<Game>) keeps headers beside sources and is included from its own root.
 function(vm_add_module NAME)
     cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
     if(EXISTS "${ARG_DIR}/Private")
@@ -17,7 +18,7 @@ function(vm_add_module NAME)
         set(PRIVATE_DIR "${ARG_DIR}/Private")
     else()
         file(GLOB_RECURSE SOURCES CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
-        get_filename_component(PUBLIC_DIR "${ARG_DIR}/.." ABSOLUTE)
+        set(PUBLIC_DIR "${ARG_DIR}")
         set(PRIVATE_DIR "${ARG_DIR}")
     endif()
     add_library(${NAME} OBJECT ${SOURCES})

@@ -197,13 +197,28 @@ int32 FString::ParseIntoArray(TArray<FString>& OutPieces, const FString& Delimit
 
 bool FString::IsNumeric() const
 {
-    if (Data.empty())
+    // Plain decimal only: sign, digits, one point. Config text is outside input, so "nan", "inf", hex and
+    // exponents are not numbers here.
+    std::size_t Index = (!Data.empty() && (Data[0] == '-' || Data[0] == '+')) ? 1 : 0;
+    bool bDigits = false;
+    bool bPoint = false;
+    for (; Index < Data.size(); ++Index)
     {
-        return false;
+        const char C = Data[Index];
+        if (std::isdigit(static_cast<unsigned char>(C)))
+        {
+            bDigits = true;
+        }
+        else if (C == '.' && !bPoint)
+        {
+            bPoint = true;
+        }
+        else
+        {
+            return false;
+        }
     }
-    char* End = nullptr;
-    std::strtod(Data.c_str(), &End);
-    return End != nullptr && *End == '\0';
+    return bDigits;
 }
 
 uint32 GetTypeHash(const FString& Value)
