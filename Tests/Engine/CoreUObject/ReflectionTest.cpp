@@ -1,0 +1,66 @@
+#include "CoreUObject/Class.h"
+#include "CoreUObject/Function.h"
+#include "CoreUObject/PropertyTypes.h"
+#include "CoreUObject/UObjectGlobals.h"
+#include "TestObjects.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(Events, ScriptEventWithoutContentDoesNothing)
+{
+    UEventSource* Native = NewObject<UEventSource>();
+    Native->OnPinged(3);
+    EXPECT_TRUE(Native->Received.IsEmpty());
+    EXPECT_FALSE(Native->FindFunction("OnPinged")->HasNativeBody());
+}
+
+TEST(Events, ContentImplementationOfAScriptEventRuns)
+{
+    UContentEventSource* Content = NewObject<UContentEventSource>();
+    Content->OnPinged(7);
+    EXPECT_EQ(Content->LastPing, 7);
+    EXPECT_TRUE(Content->GetClass()->IsContentClass());
+}
+
+TEST(Events, NativeEventRunsItsBodyUnlessContentOverridesIt)
+{
+    UEventSource* Native = NewObject<UEventSource>();
+    UContentEventSource* Content = NewObject<UContentEventSource>();
+    EXPECT_EQ(Native->Score(4), 8);
+    EXPECT_EQ(Content->Score(4), 8) << "not overridden: the native body runs";
+
+    TArray<int32> FromNative{9};
+    Native->Collect(FromNative);
+    TArray<int32> FromContent{9};
+    Content->Collect(FromContent);
+    EXPECT_EQ(FromNative, (TArray<int32>{9, 1}));
+    EXPECT_EQ(FromContent, (TArray<int32>{9, 1, 2})) << "the override sees and extends the caller's array";
+}
+
+TEST(Reflection, FindsPropertiesAndCallsFunctionsByName)
+{
+    UEventSource* Object = NewObject<UEventSource>();
+    FProperty* Health = UEventSource::StaticClass()->FindPropertyByName("Health");
+    ASSERT_NE(Health, nullptr);
+    EXPECT_EQ(*Health->ContainerPtrToValuePtr<int32>(Object), 5);
+    EXPECT_TRUE(Health->HasAllPropertyFlags(EPropertyFlags::EditAnywhere | EPropertyFlags::BlueprintVisible));
+    EXPECT_EQ(UContentEventSource::StaticClass()->FindPropertyByName("Health"), Health);
+
+    Object->CallFunctionByName("Receive", 42);
+    EXPECT_EQ(Object->Received, (TArray<int32>{42}));
+    EXPECT_EQ(Object->CallFunctionByName<int32>("Score", 10), 20);
+}
+
+TEST(Reflection, ClassesAreNamedWithoutPrefixInTheirPackage)
+{
+    EXPECT_EQ(UEventSource::StaticClass()->GetPathName().ToStdString(), "/Script/CoreUObjectTests.EventSource");
+    EXPECT_EQ(FindObject<UClass>("/Script/CoreUObjectTests.EventSource"), UEventSource::StaticClass());
+    EXPECT_TRUE(UContentEventSource::StaticClass()->IsChildOf(UEventSource::StaticClass()));
+    UObject* Default = UEventSource::StaticClass()->GetDefaultObject();
+    ASSERT_NE(Default, nullptr);
+    EXPECT_TRUE(Default->HasAnyFlags(RF_ClassDefaultObject));
+    EXPECT_EQ(Default, UEventSource::StaticClass()->GetDefaultObject()) << "made once, on first use";
+}
+} // namespace
