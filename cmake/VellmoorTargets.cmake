@@ -68,3 +68,14 @@ function(vm_add_test NAME)
     gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
                          PROPERTIES ENVIRONMENT "VM_PROJECT_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# vm_add_benchmark(<Name> SOURCES <file>... MODULES <module>...): a Google Benchmark program.
+function(vm_add_benchmark NAME)
+    cmake_parse_arguments(ARG "" "" "SOURCES;MODULES" ${ARGN})
+    add_executable(${NAME} ${ARG_SOURCES})
+    target_compile_options(${NAME} PRIVATE ${VM_WARNING_FLAGS})
+    target_include_directories(${NAME} PRIVATE "${CMAKE_SOURCE_DIR}/Tests/Support")
+    vm_link_modules(${NAME} ${ARG_MODULES})
+    target_link_libraries(${NAME} PRIVATE benchmark::benchmark)
+    set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/Benchmarks")
+endfunction()
