@@ -113,8 +113,9 @@ void UGameplayTagsManager::AddTagsFromConfig(const FConfigFile& ConfigFile)
         FString TagString;
         if (!FindStructField(Entry, "Tag", TagString) || !IsValidGameplayTagString(TagString))
         {
-            std::fprintf(stderr, "Skipping the gameplay tag entry %s of DefaultGameplayTags.ini: write it as "
-                                 "(Tag=\"A.B\",DevComment=\"...\") with a valid tag name\n",
+            std::fprintf(stderr,
+                         "Skipping the gameplay tag config entry %s: write it as "
+                         "(Tag=\"A.B\",DevComment=\"...\") with a valid tag name\n",
                          *Entry);
             continue;
         }
@@ -212,8 +213,9 @@ FGameplayTag UGameplayTagsManager::RequestGameplayTag(FName TagName, bool bError
     }
     if (bErrorIfNotFound && !TagName.IsNone())
     {
-        std::fprintf(stderr, "Requested gameplay tag %s was not found; register it natively or list it in "
-                             "Config/DefaultGameplayTags.ini\n",
+        std::fprintf(stderr,
+                     "Requested gameplay tag %s was not found; register it natively or list it in "
+                     "Config/DefaultGameplayTags.ini\n",
                      *TagName.ToString());
     }
     return FGameplayTag();

@@ -55,7 +55,10 @@ public:
 private:
     friend class UGameplayTagsManager;
 
-    explicit FGameplayTag(FName InTagName) : TagName(InTagName) {}
+    explicit FGameplayTag(FName InTagName)
+        : TagName(InTagName)
+    {
+    }
 
     FName TagName;
 };
