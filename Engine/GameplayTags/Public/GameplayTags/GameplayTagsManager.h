@@ -93,7 +93,7 @@ public:
 
 private:
     FGameplayTagNode* FindOrAddNode(const FString& TagString);
-    /** Splits a malformed-free name into its parents, nearest first; for names missing from the table. */
+    /** The parents of a well-formed name, nearest first, read from its text: for names missing from the table. */
     static void ParentNamesOf(FName TagName, TArray<FGameplayTag>& OutParents);
     void LoadProjectTags();
 
