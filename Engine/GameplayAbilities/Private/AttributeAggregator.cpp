@@ -1,0 +1,44 @@
+#include "AttributeAggregator.h"
+
+#include "Core/MathUtility.h"
+
+void FAttributeAggregator::AddMod(EGameplayModOp::Type ModifierOp, float Magnitude)
+{
+    switch (ModifierOp)
+    {
+    case EGameplayModOp::Additive:
+        AdditiveSum += Magnitude;
+        break;
+    case EGameplayModOp::Multiplicitive:
+        MultiplicativeProduct *= Magnitude;
+        break;
+    case EGameplayModOp::Division:
+        if (!FMath::IsNearlyZero(Magnitude))
+        {
+            DivisionProduct *= Magnitude;
+        }
+        break;
+    case EGameplayModOp::Override:
+        bHasOverride = true;
+        OverrideValue = Magnitude;
+        break;
+    default:
+        break;
+    }
+}
+
+float FAttributeAggregator::Evaluate(float BaseValue) const
+{
+    if (bHasOverride)
+    {
+        return OverrideValue;
+    }
+    return (BaseValue + AdditiveSum) * MultiplicativeProduct / DivisionProduct;
+}
+
+float FAttributeAggregator::ExecModOnBaseValue(float BaseValue, EGameplayModOp::Type ModifierOp, float Magnitude)
+{
+    FAttributeAggregator Single;
+    Single.AddMod(ModifierOp, Magnitude);
+    return Single.Evaluate(BaseValue);
+}

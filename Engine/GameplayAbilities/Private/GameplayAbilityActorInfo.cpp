@@ -1,0 +1,50 @@
+#include "GameplayAbilities/GameplayAbilityActorInfo.h"
+
+#include "Engine/Actor.h"
+#include "Engine/MovementComponent.h"
+#include "Engine/Pawn.h"
+#include "Engine/PlayerController.h"
+#include "GameplayAbilities/AbilitySystemComponent.h"
+
+namespace
+{
+APlayerController* FindPlayerController(AActor* Owner)
+{
+    for (AActor* TestActor = Owner; TestActor; TestActor = TestActor->GetOwner())
+    {
+        if (APlayerController* Controller = Cast<APlayerController>(TestActor))
+        {
+            return Controller;
+        }
+        if (APawn* Pawn = Cast<APawn>(TestActor))
+        {
+            return Cast<APlayerController>(Pawn->GetController());
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void FGameplayAbilityActorInfo::InitFromActor(AActor* InOwnerActor, AActor* InAvatarActor,
+                                              UAbilitySystemComponent* InAbilitySystemComponent)
+{
+    OwnerActor = InOwnerActor;
+    AvatarActor = InAvatarActor;
+    AbilitySystemComponent = InAbilitySystemComponent;
+    PlayerController = FindPlayerController(InOwnerActor);
+    MovementComponent = InAvatarActor ? InAvatarActor->FindComponentByClass<UMovementComponent>() : nullptr;
+}
+
+void FGameplayAbilityActorInfo::SetAvatarActor(AActor* InAvatarActor)
+{
+    InitFromActor(OwnerActor.Get(), InAvatarActor, AbilitySystemComponent.Get());
+}
+
+void FGameplayAbilityActorInfo::ClearActorInfo()
+{
+    OwnerActor.Reset();
+    AvatarActor.Reset();
+    PlayerController.Reset();
+    AbilitySystemComponent.Reset();
+    MovementComponent.Reset();
+}

@@ -1,0 +1,67 @@
+#include "GameplayAbilities/GameplayEffectContext.h"
+
+#include "Engine/Actor.h"
+#include "Engine/HitResult.h"
+#include "GameplayAbilities/AbilitySystemComponent.h"
+#include "GameplayAbilities/AbilitySystemGlobals.h"
+
+FGameplayEffectContext::FGameplayEffectContext(AActor* InInstigator, AActor* InEffectCauser)
+{
+    AddInstigator(InInstigator, InEffectCauser);
+}
+
+void FGameplayEffectContext::AddInstigator(AActor* InInstigator, AActor* InEffectCauser)
+{
+    Instigator = InInstigator;
+    EffectCauser = InEffectCauser;
+    // An instigator without the interface still has its component found, so its source captures work.
+    InstigatorAbilitySystemComponent = UAbilitySystemGlobals::GetAbilitySystemComponentFromActor(InInstigator, true);
+}
+
+AActor* FGameplayEffectContext::GetInstigator() const
+{
+    return Instigator.Get();
+}
+
+AActor* FGameplayEffectContext::GetEffectCauser() const
+{
+    return EffectCauser.Get();
+}
+
+AActor* FGameplayEffectContext::GetOriginalInstigator() const
+{
+    return Instigator.Get();
+}
+
+UAbilitySystemComponent* FGameplayEffectContext::GetInstigatorAbilitySystemComponent() const
+{
+    return InstigatorAbilitySystemComponent.Get();
+}
+
+UAbilitySystemComponent* FGameplayEffectContext::GetOriginalInstigatorAbilitySystemComponent() const
+{
+    return InstigatorAbilitySystemComponent.Get();
+}
+
+void FGameplayEffectContext::AddSourceObject(const UObject* NewSourceObject)
+{
+    SourceObject = FWeakObjectPtr(NewSourceObject);
+}
+
+void FGameplayEffectContext::AddHitResult(const FHitResult& InHitResult, bool bReset)
+{
+    if (bReset || !HitResult.IsValid())
+    {
+        HitResult = MakeShared<FHitResult>(InHitResult);
+    }
+}
+
+FGameplayEffectContext* FGameplayEffectContext::Duplicate() const
+{
+    FGameplayEffectContext* NewContext = new FGameplayEffectContext(*this);
+    if (const FHitResult* Hit = GetHitResult())
+    {
+        NewContext->AddHitResult(*Hit, true);
+    }
+    return NewContext;
+}

@@ -1,0 +1,67 @@
+#include "GameplayAbilities/GameplayEffectContextHandle.h"
+
+void FGameplayEffectContextHandle::AddInstigator(AActor* InInstigator, AActor* InEffectCauser)
+{
+    if (IsValid())
+    {
+        Data->AddInstigator(InInstigator, InEffectCauser);
+    }
+}
+
+AActor* FGameplayEffectContextHandle::GetInstigator() const
+{
+    return IsValid() ? Data->GetInstigator() : nullptr;
+}
+
+AActor* FGameplayEffectContextHandle::GetEffectCauser() const
+{
+    return IsValid() ? Data->GetEffectCauser() : nullptr;
+}
+
+AActor* FGameplayEffectContextHandle::GetOriginalInstigator() const
+{
+    return IsValid() ? Data->GetOriginalInstigator() : nullptr;
+}
+
+UAbilitySystemComponent* FGameplayEffectContextHandle::GetInstigatorAbilitySystemComponent() const
+{
+    return IsValid() ? Data->GetInstigatorAbilitySystemComponent() : nullptr;
+}
+
+UAbilitySystemComponent* FGameplayEffectContextHandle::GetOriginalInstigatorAbilitySystemComponent() const
+{
+    return IsValid() ? Data->GetOriginalInstigatorAbilitySystemComponent() : nullptr;
+}
+
+void FGameplayEffectContextHandle::AddSourceObject(const UObject* NewSourceObject)
+{
+    if (IsValid())
+    {
+        Data->AddSourceObject(NewSourceObject);
+    }
+}
+
+UObject* FGameplayEffectContextHandle::GetSourceObject() const
+{
+    return IsValid() ? Data->GetSourceObject() : nullptr;
+}
+
+void FGameplayEffectContextHandle::AddHitResult(const FHitResult& InHitResult, bool bReset)
+{
+    if (IsValid())
+    {
+        Data->AddHitResult(InHitResult, bReset);
+    }
+}
+
+const FHitResult* FGameplayEffectContextHandle::GetHitResult() const
+{
+    return IsValid() ? Data->GetHitResult() : nullptr;
+}
+
+FGameplayEffectContextHandle FGameplayEffectContextHandle::Duplicate() const
+{
+    return IsValid() ? FGameplayEffectContextHandle(Data->Duplicate()) : FGameplayEffectContextHandle();
+}
+
+IMPLEMENT_STRUCT(FGameplayEffectContextHandle, "/Script/GameplayAbilities")

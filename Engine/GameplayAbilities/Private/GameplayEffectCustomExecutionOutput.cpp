@@ -1,0 +1,3 @@
+#include "GameplayAbilities/GameplayEffectCustomExecutionOutput.h"
+
+IMPLEMENT_STRUCT(FGameplayEffectCustomExecutionOutput, "/Script/GameplayAbilities")

@@ -1,0 +1,74 @@
+#include "GameplayAbilities/GameplayEffectSpec.h"
+
+#include "GameplayAbilities/AbilitySystemComponent.h"
+
+FGameplayEffectSpec::FGameplayEffectSpec(const UGameplayEffect* InDef,
+                                         const FGameplayEffectContextHandle& InEffectContext, float InLevel)
+    : Def(InDef), Level(InLevel), EffectContext(InEffectContext)
+{
+    if (!Def)
+    {
+        return;
+    }
+    CapturedSourceTags.GetSpecTags().AppendTags(Def->GetAssetTags());
+    SetupAttributeCaptureDefinitions();
+    CaptureDataFromSource();
+}
+
+void FGameplayEffectSpec::SetupAttributeCaptureDefinitions()
+{
+    TArray<FGameplayEffectAttributeCaptureDefinition> Definitions;
+    Def->GetAttributeCaptureDefinitions(Definitions);
+    for (const FGameplayEffectAttributeCaptureDefinition& Definition : Definitions)
+    {
+        CapturedRelevantAttributes.Emplace(Definition);
+    }
+}
+
+void FGameplayEffectSpec::CaptureDataFromSource()
+{
+    const UAbilitySystemComponent* Source = EffectContext.GetInstigatorAbilitySystemComponent();
+    if (!Source)
+    {
+        return;
+    }
+    Source->GetOwnedGameplayTags(CapturedSourceTags.GetActorTags());
+    for (FGameplayEffectAttributeCaptureSpec& Capture : CapturedRelevantAttributes)
+    {
+        const FGameplayEffectAttributeCaptureDefinition& Definition = Capture.BackingDefinition;
+        if (Definition.bSnapshot && Definition.AttributeSource == EGameplayEffectAttributeCaptureSource::Source &&
+            Source->HasAttributeSetForAttribute(Definition.AttributeToCapture))
+        {
+            Capture.SetSnapshot(Source->GetNumericAttribute(Definition.AttributeToCapture));
+        }
+    }
+}
+
+float FGameplayEffectSpec::GetDuration() const
+{
+    if (!Def)
+    {
+        return UGameplayEffect::INSTANT_DURATION;
+    }
+    switch (Def->DurationPolicy)
+    {
+    case EGameplayEffectDurationType::Infinite:
+        return UGameplayEffect::INFINITE_DURATION;
+    case EGameplayEffectDurationType::HasDuration:
+        return Def->DurationMagnitude.GetValueAtLevel(Level);
+    default:
+        return UGameplayEffect::INSTANT_DURATION;
+    }
+}
+
+float FGameplayEffectSpec::GetModifierMagnitude(int32 ModifierIndex) const
+{
+    return Def->Modifiers[ModifierIndex].ModifierMagnitude.GetValueAtLevel(Level);
+}
+
+const FGameplayEffectAttributeCaptureSpec* FGameplayEffectSpec::FindCaptureSpecByDefinition(
+    const FGameplayEffectAttributeCaptureDefinition& Definition) const
+{
+    return CapturedRelevantAttributes.FindByPredicate(
+        [&Definition](const FGameplayEffectAttributeCaptureSpec& Capture) { return Capture.BackingDefinition == Definition; });
+}

@@ -1,0 +1,3 @@
+#include "GameplayAbilities/GameplayEffectSpecHandle.h"
+
+IMPLEMENT_STRUCT(FGameplayEffectSpecHandle, "/Script/GameplayAbilities")

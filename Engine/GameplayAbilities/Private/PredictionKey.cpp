@@ -1,0 +1,3 @@
+#include "GameplayAbilities/PredictionKey.h"
+
+IMPLEMENT_STRUCT(FPredictionKey, "/Script/GameplayAbilities")

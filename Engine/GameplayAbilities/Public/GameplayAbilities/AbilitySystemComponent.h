@@ -1,0 +1,208 @@
+#pragma once
+
+#include "Core/SharedPointer.h"
+#include "Engine/ActorComponent.h"
+#include "GameplayAbilities/ActiveGameplayEffect.h"
+#include "GameplayAbilities/AttributeSet.h"
+#include "GameplayAbilities/GameplayAbilityActorInfo.h"
+#include "GameplayAbilities/GameplayEffectQuery.h"
+#include "GameplayAbilities/GameplayEffectSpecHandle.h"
+#include "GameplayAbilities/GameplayModOp.h"
+#include "GameplayAbilities/GameplayModifierEvaluatedData.h"
+
+/**
+ * The ability system of one actor: its attribute sets (found among the owner's subobjects), the effects applied
+ * to it and the tags it owns. Attributes change only through this component:
+ * - an instant effect executes each modifier, then each execution's output modifiers, on base values; the owning
+ *   set's PreGameplayEffectExecute may skip a modifier, PostGameplayEffectExecute sees each executed one;
+ * - a lasting effect (duration or infinite) is active until removed or expired; its modifiers aggregate into
+ *   current values (see the aggregation order on SetNumericAttributeBase);
+ * - direct modifications and replicated base values change base values without effect callbacks.
+ * Every current value is recomputed from its base value and the active modifiers whenever either changes, and
+ * the set's PreAttributeChange sees the new value first. Effects with a duration expire through a timer of the
+ * world's timer manager; outside a world they last until removed. There is no networking: the component acts as
+ * the authority.
+ */
+class UAbilitySystemComponent : public UActorComponent
+{
+    DECLARE_CLASS(UAbilitySystemComponent, UActorComponent)
+
+public:
+    explicit UAbilitySystemComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+    void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
+
+    // Attribute sets
+
+    /** The attribute sets of the owner, in the order they were found. */
+    const TArray<UAttributeSet*>& GetSpawnedAttributes() const { return SpawnedAttributes; }
+    /** The set of AttributeClass (or a subclass), or null. */
+    const UAttributeSet* GetAttributeSubobject(const TSubclassOf<UAttributeSet> AttributeClass) const;
+    template <typename T>
+    const T* GetSet() const
+    {
+        return static_cast<const T*>(GetAttributeSubobject(T::StaticClass()));
+    }
+    bool HasAttributeSetForAttribute(const FGameplayAttribute& Attribute) const;
+
+    // Actor info
+
+    /** Who the component works for; allocated when the component registers. */
+    TSharedPtr<FGameplayAbilityActorInfo> AbilityActorInfo;
+
+    /** Sets the owner and the avatar (and what is found from them: player controller, movement component). */
+    virtual void InitAbilityActorInfo(AActor* InOwnerActor, AActor* InAvatarActor);
+    /** Finds the player controller and movement component again for the same owner and avatar. */
+    void RefreshAbilityActorInfo();
+    AActor* GetOwnerActor() const;
+    AActor* GetAvatarActor() const;
+
+    // Tags
+
+    /** The tags granted by active effects plus the loose tags, each held while its count is above 0. */
+    const FGameplayTagContainer& GetOwnedGameplayTags() const { return OwnedTags; }
+    /** Replaces TagContainer's tags with the owned tags. */
+    void GetOwnedGameplayTags(FGameplayTagContainer& TagContainer) const;
+    bool HasMatchingGameplayTag(const FGameplayTag& TagToCheck) const { return OwnedTags.HasTag(TagToCheck); }
+    bool HasAnyMatchingGameplayTags(const FGameplayTagContainer& TagContainer) const
+    {
+        return OwnedTags.HasAny(TagContainer);
+    }
+    bool HasAllMatchingGameplayTags(const FGameplayTagContainer& TagContainer) const
+    {
+        return OwnedTags.HasAll(TagContainer);
+    }
+    /** How many times Tag itself is owned (effects and loose additions together). */
+    int32 GetTagCount(const FGameplayTag& Tag) const;
+    /** Owns Tag Count more times, without an effect. */
+    void AddLooseGameplayTag(const FGameplayTag& Tag, int32 Count = 1);
+    void RemoveLooseGameplayTag(const FGameplayTag& Tag, int32 Count = 1);
+    void AddLooseGameplayTags(const FGameplayTagContainer& Tags, int32 Count = 1);
+    void RemoveLooseGameplayTags(const FGameplayTagContainer& Tags, int32 Count = 1);
+
+    // Effects
+
+    /** A new context: instigator the owner actor, effect causer the avatar actor. */
+    virtual FGameplayEffectContextHandle MakeEffectContext() const;
+    /**
+     * A spec of GameplayEffectClass at Level (the class default object is its definition); an invalid Context is
+     * replaced by MakeEffectContext. Captures the source tags and the snapshot source attributes. An invalid handle
+     * for an empty class.
+     */
+    virtual FGameplayEffectSpecHandle MakeOutgoingSpec(TSubclassOf<UGameplayEffect> GameplayEffectClass, float Level,
+                                                       FGameplayEffectContextHandle Context) const;
+
+    /** Applies Spec to Target (see ApplyGameplayEffectSpecToSelf); an invalid handle for a null target. */
+    FActiveGameplayEffectHandle ApplyGameplayEffectSpecToTarget(const FGameplayEffectSpec& Spec,
+                                                                UAbilitySystemComponent* Target,
+                                                                FPredictionKey PredictionKey = FPredictionKey());
+    /**
+     * Applies a copy of Spec to this component, capturing this component's owned tags as the target tags. An
+     * instant effect executes at once and returns a handle that is not valid but reports WasSuccessfullyApplied; a
+     * lasting effect becomes active and returns its handle. A spec without definition applies nothing.
+     */
+    FActiveGameplayEffectHandle ApplyGameplayEffectSpecToSelf(const FGameplayEffectSpec& Spec,
+                                                              FPredictionKey PredictionKey = FPredictionKey());
+    /** Makes a spec of GameplayEffect at Level (MakeEffectContext when Context is invalid) and applies it to Target. */
+    FActiveGameplayEffectHandle ApplyGameplayEffectToTarget(const UGameplayEffect* GameplayEffect,
+                                                            UAbilitySystemComponent* Target,
+                                                            float Level = UGameplayEffect::INVALID_LEVEL,
+                                                            FGameplayEffectContextHandle Context = {},
+                                                            FPredictionKey PredictionKey = FPredictionKey());
+    FActiveGameplayEffectHandle ApplyGameplayEffectToSelf(const UGameplayEffect* GameplayEffect,
+                                                          float Level = UGameplayEffect::INVALID_LEVEL,
+                                                          FGameplayEffectContextHandle Context = {},
+                                                          FPredictionKey PredictionKey = FPredictionKey());
+
+    /** Removes the active effect of Handle (stacks are not counted: any StacksToRemove removes it); false when it is
+     * not active here. */
+    bool RemoveActiveGameplayEffect(FActiveGameplayEffectHandle Handle, int32 StacksToRemove = -1);
+    /** Removes every active effect matching Query; returns how many went. */
+    int32 RemoveActiveEffects(const FGameplayEffectQuery& Query, int32 StacksToRemove = -1);
+
+    /** For each active effect matching Query, in application order: (seconds remaining, total duration); an
+     * infinite effect reports (-1, -1). */
+    TArray<TPair<float, float>> GetActiveEffectsTimeRemainingAndDuration(const FGameplayEffectQuery& Query) const;
+    /** The handles of the active effects matching Query, in application order. */
+    TArray<FActiveGameplayEffectHandle> GetActiveEffects(const FGameplayEffectQuery& Query) const;
+    int32 GetNumActiveGameplayEffects() const { return ActiveGameplayEffects.Num(); }
+    /** The active effect of Handle, or null; valid until the next effect is applied or removed. */
+    const FActiveGameplayEffect* GetActiveGameplayEffect(FActiveGameplayEffectHandle Handle) const;
+
+    // Attributes
+
+    /**
+     * Sets Attribute's base value and recomputes its current value: the base plus the sum of the active additive
+     * magnitudes, times the product of the multiplicative ones, divided by the product of the (non-zero) division
+     * ones; an active override replaces that, the most recently applied override winning. No effect callbacks.
+     * Does nothing when the component has no set for Attribute.
+     */
+    void SetNumericAttributeBase(const FGameplayAttribute& Attribute, float NewBaseValue);
+    /** The current value; 0 when the component has no set for Attribute. */
+    float GetNumericAttribute(const FGameplayAttribute& Attribute) const;
+    /** The base value; 0 when the component has no set for Attribute. */
+    float GetNumericAttributeBase(const FGameplayAttribute& Attribute) const;
+    /**
+     * The direct modification: applies one modifier to the base value (Division by 0 is skipped), without an effect
+     * and without the execution callbacks; the current value is recomputed.
+     */
+    void ApplyModToAttribute(const FGameplayAttribute& Attribute, EGameplayModOp::Type ModifierOp,
+                             float ModifierMagnitude);
+    /** ApplyModToAttribute; the engine's name for the form that skips the authority test. */
+    void ApplyModToAttributeUnsafe(const FGameplayAttribute& Attribute, EGameplayModOp::Type ModifierOp,
+                                   float ModifierMagnitude);
+    /**
+     * The handling of a base value received by replication (attribute sets call it from their OnRep functions):
+     * the base value becomes NewValue and the current value is recomputed. No effect callbacks and no
+     * PreAttributeChange: the sending side has run them.
+     */
+    void SetBaseAttributeValueFromReplication(const FGameplayAttribute& Attribute, float NewValue, float OldValue);
+
+    static void BindReflection(TClassBinder<UAbilitySystemComponent>& B);
+
+protected:
+    /** Sets up the actor info with the owner as owner and avatar and finds the owner's attribute sets. */
+    void OnRegister() override;
+
+    /** The sets found among the owner's subobjects. */
+    TArray<UAttributeSet*> SpawnedAttributes;
+
+private:
+    void FindOwnedAttributeSets();
+    UAttributeSet* FindAttributeSetForAttribute(const FGameplayAttribute& Attribute) const;
+
+    void ExecuteGameplayEffect(const FGameplayEffectSpec& Spec);
+    void ExecuteModifiers(const FGameplayEffectSpec& Spec);
+    void ExecuteExecutions(const FGameplayEffectSpec& Spec);
+    /** Runs the execution hooks around one base value change; false when the modifier did not execute. */
+    bool InternalExecuteMod(const FGameplayEffectSpec& Spec, FGameplayModifierEvaluatedData& ModEvalData);
+
+    FActiveGameplayEffectHandle AddActiveGameplayEffect(const FGameplayEffectSpec& Spec, FPredictionKey PredictionKey);
+    void RemoveActiveGameplayEffectAt(int32 Index);
+    /** Ends the effect of Handle once its duration has passed; called by its world timer. */
+    void CheckDurationExpired(FActiveGameplayEffectHandle Handle);
+
+    void SetAttributeBaseValue(const FGameplayAttribute& Attribute, float NewBaseValue);
+    /** Aggregates the active modifiers of Attribute onto its base value. */
+    float EvaluateCurrentValue(const FGameplayAttribute& Attribute, float BaseValue) const;
+    void UpdateCurrentValue(const FGameplayAttribute& Attribute);
+    void UpdateAttributesOf(const FGameplayEffectSpec& Spec);
+
+    void UpdateTagCount(const FGameplayTag& Tag, int32 CountDelta);
+    void UpdateTagCounts(const FGameplayTagContainer& Tags, int32 CountDelta);
+
+    float GetWorldTime() const;
+
+    TArray<FActiveGameplayEffect> ActiveGameplayEffects;
+    TMap<FGameplayTag, int32> GameplayTagCounts;
+    FGameplayTagContainer OwnedTags;
+};
+
+/** The body of an attribute set's OnRep function for attribute PropertyName of ClassName. */
+#define GAMEPLAYATTRIBUTE_REPNOTIFY(ClassName, PropertyName, OldValue)                                             \
+    if (UAbilitySystemComponent* RepNotifyComponent = GetOwningAbilitySystemComponent())                          \
+    {                                                                                                              \
+        RepNotifyComponent->SetBaseAttributeValueFromReplication(ClassName::Get##PropertyName##Attribute(),       \
+                                                                 PropertyName.GetBaseValue(),                      \
+                                                                 (OldValue).GetBaseValue());                       \
+    }

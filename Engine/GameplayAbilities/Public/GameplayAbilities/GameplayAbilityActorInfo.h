@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CoreUObject/WeakObjectPtr.h"
+
+class AActor;
+class APlayerController;
+class UAbilitySystemComponent;
+class UMovementComponent;
+
+/**
+ * The actors an ability system component works for: the owner (the actor that owns the component's state) and
+ * the avatar (the actor in the world that acts), with the player controller and movement component found from
+ * them. All references are weak. The component holds it through a shared pointer (AbilityActorInfo).
+ */
+struct FGameplayAbilityActorInfo
+{
+    virtual ~FGameplayAbilityActorInfo() = default;
+
+    TWeakObjectPtr<AActor> OwnerActor;
+    TWeakObjectPtr<AActor> AvatarActor;
+    /** The owner when it is a player controller; else the player controller of the nearest pawn among the owner
+     * and its owners; else none. */
+    TWeakObjectPtr<APlayerController> PlayerController;
+    TWeakObjectPtr<UAbilitySystemComponent> AbilitySystemComponent;
+    /** The avatar's first movement component, if any. */
+    TWeakObjectPtr<UMovementComponent> MovementComponent;
+
+    /** Fills every field from the owner, the avatar and the component. */
+    virtual void InitFromActor(AActor* InOwnerActor, AActor* InAvatarActor,
+                               UAbilitySystemComponent* InAbilitySystemComponent);
+    /** Re-initialises with the same owner and a new avatar. */
+    virtual void SetAvatarActor(AActor* InAvatarActor);
+    virtual void ClearActorInfo();
+};

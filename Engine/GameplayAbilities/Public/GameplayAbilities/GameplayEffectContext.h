@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Core/SharedPointer.h"
+#include "CoreUObject/WeakObjectPtr.h"
+
+class AActor;
+class UAbilitySystemComponent;
+class UObject;
+struct FHitResult;
+
+/**
+ * Who and what caused an effect: the instigator (the actor that owns the instigating component), the effect
+ * causer (the avatar, a weapon or projectile), an optional source object and hit. Actors and objects are held
+ * weakly. Shared by the specs made from it through FGameplayEffectContextHandle.
+ */
+struct FGameplayEffectContext
+{
+    FGameplayEffectContext() = default;
+    FGameplayEffectContext(AActor* InInstigator, AActor* InEffectCauser);
+    virtual ~FGameplayEffectContext() = default;
+
+    /** Sets instigator and causer and looks up the instigator's ability system component. */
+    virtual void AddInstigator(AActor* InInstigator, AActor* InEffectCauser);
+    AActor* GetInstigator() const;
+    AActor* GetEffectCauser() const;
+    AActor* GetOriginalInstigator() const;
+    UAbilitySystemComponent* GetInstigatorAbilitySystemComponent() const;
+    /** The component of the instigator that began the chain of effects; this context type starts every chain. */
+    UAbilitySystemComponent* GetOriginalInstigatorAbilitySystemComponent() const;
+
+    void AddSourceObject(const UObject* NewSourceObject);
+    UObject* GetSourceObject() const { return SourceObject.Get(); }
+
+    /** Keeps a copy of InHitResult; an existing hit is kept unless bReset. */
+    void AddHitResult(const FHitResult& InHitResult, bool bReset = false);
+    /** The hit, or null when none was added. */
+    const FHitResult* GetHitResult() const { return HitResult.Get(); }
+
+    /** A new context with the same values and its own copy of the hit. */
+    virtual FGameplayEffectContext* Duplicate() const;
+
+private:
+    TWeakObjectPtr<AActor> Instigator;
+    TWeakObjectPtr<AActor> EffectCauser;
+    TWeakObjectPtr<UAbilitySystemComponent> InstigatorAbilitySystemComponent;
+    FWeakObjectPtr SourceObject;
+    TSharedPtr<FHitResult> HitResult;
+};
