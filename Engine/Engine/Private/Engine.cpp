@@ -1,0 +1,61 @@
+#include "Engine/Engine.h"
+
+#include "Core/ModuleManager.h"
+#include "CoreUObject/Registration.h"
+#include "Engine/World.h"
+
+IMPLEMENT_CLASS(UEngine, "/Script/Engine")
+
+UEngine* GEngine = nullptr;
+
+void UEngine::BindReflection(TClassBinder<UEngine>& B)
+{
+    B.Config("Engine");
+    VM_PROPERTY(B, GameWorld, EPropertyFlags::Transient);
+}
+
+UEngine::UEngine(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}
+
+void UEngine::Init()
+{
+    FModuleManager::Get().LoadAllStaticallyLinkedModules();
+}
+
+void UEngine::PreExit()
+{
+    FModuleManager::Get().UnloadAllModules();
+}
+
+void UEngine::Tick(float DeltaSeconds)
+{
+    if (IsValid(GameWorld))
+    {
+        GameWorld->Tick(DeltaSeconds);
+    }
+}
+
+void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
+                                      bool, const FVector2D&)
+{
+    const FOnScreenDebugMessage Message{Key, TimeToDisplay, DisplayColor, DebugMessage};
+    if (Key != -1)
+    {
+        if (FOnScreenDebugMessage* Existing =
+                ScreenMessages.FindByPredicate([Key](const FOnScreenDebugMessage& Line) { return Line.Key == Key; }))
+        {
+            *Existing = Message;
+            return;
+        }
+    }
+    ScreenMessages.Add(Message);
+}
+
+void UEngine::RemoveOnScreenDebugMessage(int32 Key)
+{
+    if (Key != -1)
+    {
+        ScreenMessages.RemoveAll([Key](const FOnScreenDebugMessage& Line) { return Line.Key == Key; });
+    }
+}

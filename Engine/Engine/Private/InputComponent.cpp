@@ -1,0 +1,9 @@
+#include "Engine/InputComponent.h"
+
+#include "CoreUObject/Registration.h"
+
+IMPLEMENT_CLASS(UInputComponent, "/Script/Engine")
+
+UInputComponent::UInputComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

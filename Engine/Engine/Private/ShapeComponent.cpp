@@ -1,0 +1,9 @@
+#include "Engine/ShapeComponent.h"
+
+#include "CoreUObject/Registration.h"
+
+IMPLEMENT_CLASS(UShapeComponent, "/Script/Engine")
+
+UShapeComponent::UShapeComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

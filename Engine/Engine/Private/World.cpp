@@ -1,0 +1,173 @@
+#include "Engine/World.h"
+
+#include "CoreUObject/Registration.h"
+#include "CoreUObject/UObjectGlobals.h"
+#include "Engine/Actor.h"
+#include "Engine/PlayerController.h"
+#include "Engine/SceneComponent.h"
+#include "Engine/TimerManager.h"
+
+IMPLEMENT_CLASS(UWorld, "/Script/Engine")
+
+void UWorld::BindReflection(TClassBinder<UWorld>& B)
+{
+    VM_PROPERTY(B, Actors, EPropertyFlags::Transient);
+    VM_PROPERTY(B, TimeSeconds, EPropertyFlags::Transient);
+    VM_PROPERTY(B, DeltaTimeSeconds, EPropertyFlags::Transient);
+    VM_FUNCTION(B, GetTimeSeconds, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
+    VM_FUNCTION(B, GetDeltaSeconds, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
+}
+
+UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer), TimerManager(std::make_unique<FTimerManager>())
+{
+}
+
+UWorld::~UWorld() = default;
+
+UWorld* UWorld::CreateWorld(FName WorldName)
+{
+    UPackage* Package = GetTransientPackage();
+    FName Name = WorldName;
+    for (int32 Suffix = 1; !Name.IsNone() && StaticFindObjectFast(nullptr, Package, Name); ++Suffix)
+    {
+        Name = FName(WorldName.GetPlainNameString(), Suffix + 1);
+    }
+    UWorld* World = NewObject<UWorld>(Package, UWorld::StaticClass(), Name);
+    World->AddToRoot();
+    return World;
+}
+
+void UWorld::DestroyWorld()
+{
+    if (bIsTearingDown)
+    {
+        return;
+    }
+    const TArray<AActor*> Snapshot = Actors;
+    for (AActor* Actor : Snapshot)
+    {
+        if (IsValid(Actor))
+        {
+            Actor->RouteEndPlay(EEndPlayReason::Quit);
+        }
+    }
+    bIsTearingDown = true;
+    for (AActor* Actor : Snapshot)
+    {
+        if (Actor)
+        {
+            Actor->MarkDestroyed();
+        }
+    }
+    Actors.Empty();
+    TimerManager->ClearAllTimers();
+    bBegunPlay = false;
+    RemoveFromRoot();
+    MarkPendingKill();
+}
+
+void UWorld::BeginPlay()
+{
+    if (bBegunPlay || bIsTearingDown)
+    {
+        return;
+    }
+    bBegunPlay = true;
+    const TArray<AActor*> Snapshot = Actors;
+    for (AActor* Actor : Snapshot)
+    {
+        if (IsValid(Actor))
+        {
+            Actor->DispatchBeginPlay();
+        }
+    }
+}
+
+void UWorld::Tick(float DeltaSeconds)
+{
+    if (bIsTearingDown)
+    {
+        return;
+    }
+    ++FrameCount;
+    DeltaTimeSeconds = DeltaSeconds;
+    TimeSeconds += DeltaSeconds;
+    TimerManager->Tick(DeltaSeconds);
+    const TArray<AActor*> Snapshot = Actors;
+    for (AActor* Actor : Snapshot)
+    {
+        if (IsValid(Actor) && Actor->HasActorBegunPlay())
+        {
+            Actor->TickActorAndComponents(DeltaSeconds);
+        }
+    }
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotator* Rotation,
+                           const FActorSpawnParameters& SpawnParameters)
+{
+    if (!Class || !Class->IsChildOf(AActor::StaticClass()) || bIsTearingDown)
+    {
+        return nullptr;
+    }
+    if (Class->HasAnyClassFlags(EClassFlags::Abstract) || !Class->GetClassConstructor())
+    {
+        return nullptr;
+    }
+    if (!SpawnParameters.Name.IsNone() && StaticFindObjectFast(nullptr, this, SpawnParameters.Name))
+    {
+        return nullptr;
+    }
+    AActor* Actor = NewObject<AActor>(this, Class, SpawnParameters.Name, SpawnParameters.ObjectFlags);
+    if (USceneComponent* Root = Actor->GetRootComponent())
+    {
+        Root->SetWorldLocationAndRotation(Location ? *Location : FVector::ZeroVector,
+                                          Rotation ? *Rotation : FRotator::ZeroRotator);
+    }
+    if (SpawnParameters.Owner)
+    {
+        Actor->SetOwner(SpawnParameters.Owner);
+    }
+    Actor->SetInstigator(SpawnParameters.Instigator);
+    Actors.Add(Actor);
+    Actor->PostSpawnInitialize();
+    if (bBegunPlay && !Actor->IsActorBeingDestroyed())
+    {
+        Actor->DispatchBeginPlay();
+    }
+    return IsValid(Actor) ? Actor : nullptr;
+}
+
+bool UWorld::DestroyActor(AActor* Actor, bool, bool)
+{
+    if (!Actor)
+    {
+        return false;
+    }
+    if (Actor->bActorIsBeingDestroyed || Actor->IsPendingKill())
+    {
+        return true;
+    }
+    checkf(Actor->GetWorld() == this, "%s is destroyed through a world it does not belong to; call its Destroy",
+           *Actor->GetName());
+    Actor->bActorIsBeingDestroyed = true;
+    Actor->Destroyed();
+    Actor->RouteEndPlay(EEndPlayReason::Destroyed);
+    Actor->SetOwner(nullptr);
+    Actors.Remove(Actor);
+    Actor->MarkDestroyed();
+    return true;
+}
+
+APlayerController* UWorld::GetFirstPlayerController() const
+{
+    for (AActor* Actor : Actors)
+    {
+        if (APlayerController* PlayerController = Cast<APlayerController>(Actor); IsValid(PlayerController))
+        {
+            return PlayerController;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Core/Color.h"
+#include "Core/Vector.h"
+#include "CoreUObject/Object.h"
+#include "CoreUObject/ObjectInitializer.h"
+
+class UWorld;
+
+template <typename T>
+class TClassBinder;
+
+/** One on-screen debug message as the engine keeps it. */
+struct FOnScreenDebugMessage
+{
+    /** -1 for a line of its own; any other key names a line that later messages with that key replace. */
+    int32 Key = -1;
+    /** How long the message asks to be shown, in seconds (kept as given; see UEngine). */
+    float TimeToDisplay = 0.0f;
+    FColor DisplayColor;
+    FString ScreenMessage;
+};
+
+/**
+ * The engine object: start-up of the runtime and the on-screen debug messages. GEngine points at the running
+ * engine; the program sets it at start-up, a test that needs an engine makes its own (see Tests/Support).
+ *
+ * Debug messages are kept rather than expired: the runtime is headless, so the list is what "the screen" shows,
+ * read by tests and printed by the program at exit. Each message keeps the duration it asked for.
+ */
+class UEngine : public UObject
+{
+    DECLARE_CLASS(UEngine, UObject)
+
+public:
+    explicit UEngine(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+    /**
+     * Starts the engine: loads the statically linked modules (the game module among them), in registration order.
+     * The reflected types and the configuration are set up before the engine object exists (FEngineLoop::PreInit).
+     */
+    virtual void Init();
+    /** Shuts the modules down in reverse load order. */
+    virtual void PreExit();
+
+    /** Runs one frame of the game world (when there is one). */
+    virtual void Tick(float DeltaSeconds);
+    /** The world the program plays in; tests make their own worlds and leave this null. */
+    UWorld* GetGameWorld() const { return GameWorld; }
+    void SetGameWorld(UWorld* InWorld) { GameWorld = InWorld; }
+
+    /**
+     * Shows Message: with Key -1 as a new line at the end; with any other key the line of that key is replaced
+     * in place (or added at the end when there is none).
+     */
+    void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
+                                 bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D(1.0f, 1.0f));
+    /** Removes the line of Key (not -1). */
+    void RemoveOnScreenDebugMessage(int32 Key);
+    void ClearOnScreenDebugMessages() { ScreenMessages.Empty(); }
+    /** The messages shown so far, oldest first. */
+    const TArray<FOnScreenDebugMessage>& GetOnScreenDebugMessages() const { return ScreenMessages; }
+
+    static void BindReflection(TClassBinder<UEngine>& Binder);
+
+private:
+    UWorld* GameWorld = nullptr;
+    TArray<FOnScreenDebugMessage> ScreenMessages;
+};
+
+/** The running engine, or null before start-up (and in tests that make none). */
+extern UEngine* GEngine;

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "Core/Rotator.h"
+#include "CoreUObject/Casts.h"
+#include "CoreUObject/Class.h"
+#include "CoreUObject/Object.h"
+#include "CoreUObject/ObjectInitializer.h"
+#include "Engine/EngineTypes.h"
+
+#include <memory>
+
+class AActor;
+class APawn;
+class APlayerController;
+class FTimerManager;
+template <typename T>
+class TClassBinder;
+
+/** Optional settings of UWorld::SpawnActor. */
+struct FActorSpawnParameters
+{
+    /** The new actor's object name; none gives a unique "<Class>_<N>". A name already used refuses the spawn. */
+    FName Name;
+    AActor* Owner = nullptr;
+    APawn* Instigator = nullptr;
+    /** Recorded for the game's sake; the runtime has no collision, so every spawn goes through. */
+    ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined;
+    bool bNoFail = false;
+    EObjectFlags ObjectFlags = RF_NoFlags;
+};
+
+/**
+ * One world: its actors (in spawn order), its timers and its clock. A world is made with CreateWorld, which roots
+ * it, and torn down with DestroyWorld. Worlds are independent: a test makes its own.
+ *
+ * A frame (Tick): the clock advances, then the timers fire (FTimerManager), then every actor that was in the
+ * world when the actor pass began ticks in spawn order, each followed by its ticking components in the order they
+ * were made. Actors spawned during a frame tick from the next frame.
+ */
+class UWorld : public UObject
+{
+    DECLARE_CLASS(UWorld, UObject)
+
+public:
+    explicit UWorld(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+    ~UWorld() override;
+
+    /**
+     * Makes a world in the transient package and adds it to the root set. WorldName is a base: when a world of
+     * that name still exists a numbered name is used.
+     */
+    static UWorld* CreateWorld(FName WorldName = NAME_None);
+    /** Ends play for every actor, destroys them, clears the timers and takes the world out of the root set. */
+    void DestroyWorld();
+
+    UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
+
+    /** Begins play: every actor present begins play, in spawn order; actors spawned later begin at spawn. */
+    void BeginPlay();
+    bool HasBegunPlay() const { return bBegunPlay; }
+    bool IsTearingDown() const { return bIsTearingDown; }
+
+    /** Runs one frame of DeltaSeconds seconds (see the class comment for the order). */
+    void Tick(float DeltaSeconds);
+    /** The duration of the current (last) frame, in seconds. */
+    float GetDeltaSeconds() const { return DeltaTimeSeconds; }
+    /** Seconds of play so far: the sum of the frames' delta times. */
+    float GetTimeSeconds() const { return TimeSeconds; }
+    /** The frames ticked so far. */
+    uint64 GetFrameCount() const { return FrameCount; }
+
+    /** Gravity along Z in cm/s², negative downward; -980 unless changed. */
+    float GetGravityZ() const { return GravityZ; }
+    void SetGravityZ(float InGravityZ) { GravityZ = InGravityZ; }
+
+    /**
+     * Spawns an actor of Class (an AActor subclass that is not abstract) at Location with Rotation; null when
+     * nothing was spawned (no class, not an actor class, abstract, a used name, or the world is tearing down).
+     * The actor's components are registered and, when the world has begun play, the actor begins play before
+     * this returns.
+     */
+    AActor* SpawnActor(UClass* Class, const FVector* Location = nullptr, const FRotator* Rotation = nullptr,
+                       const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+    template <typename T>
+    T* SpawnActor(UClass* Class = T::StaticClass(), const FVector& Location = FVector::ZeroVector,
+                  const FRotator& Rotation = FRotator::ZeroRotator,
+                  const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+    {
+        return CastSpawned<T>(SpawnActor(Class, &Location, &Rotation, SpawnParameters));
+    }
+    template <typename T>
+    T* SpawnActor(UClass* Class, const FVector* Location, const FRotator* Rotation,
+                  const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+    {
+        return CastSpawned<T>(SpawnActor(Class, Location, Rotation, SpawnParameters));
+    }
+
+    /**
+     * Destroys Actor: Destroyed, end-play (when it had begun), removal from the world, then the actor and its
+     * components are marked destroyed. True when the actor is (or already was) being destroyed.
+     */
+    bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
+
+    /** The live actors of the world, in spawn order. */
+    const TArray<AActor*>& GetActors() const { return Actors; }
+    /** The first player controller in spawn order, or null. */
+    APlayerController* GetFirstPlayerController() const;
+
+    FTimerManager& GetTimerManager() const { return *TimerManager; }
+
+    static void BindReflection(TClassBinder<UWorld>& Binder);
+
+private:
+    template <typename T>
+    static T* CastSpawned(AActor* Actor);
+
+    /** The world's actors; reflected, so the collector keeps them alive while they are in the world. */
+    TArray<AActor*> Actors;
+    std::unique_ptr<FTimerManager> TimerManager;
+    float TimeSeconds = 0.0f;
+    float DeltaTimeSeconds = 0.0f;
+    float GravityZ = -980.0f;
+    uint64 FrameCount = 0;
+    bool bBegunPlay = false;
+    bool bIsTearingDown = false;
+};
+
+template <typename T>
+T* UWorld::CastSpawned(AActor* Actor)
+{
+    T* Typed = Cast<T>(Actor);
+    checkf(Typed != nullptr || Actor == nullptr,
+           "SpawnActor<%s> spawned an actor of another class; pass a subclass of the type asked for",
+           *T::StaticClass()->GetName());
+    return Typed;
+}
