@@ -78,6 +78,19 @@ void ATestAbilityActor::BindReflection(TClassBinder<ATestAbilityActor>& B)
 
 IMPLEMENT_CLASS(ATestAbilityActor, "/Script/GameplayAbilitiesTests")
 
+ATestAbilityCharacter::ATestAbilityCharacter(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+    AbilitySystemComponent = CreateDefaultSubobject<UAbilitySystemComponent>("AbilitySystemComponent");
+}
+
+void ATestAbilityCharacter::BindReflection(TClassBinder<ATestAbilityCharacter>& B)
+{
+    VM_PROPERTY(B, AbilitySystemComponent, EPropertyFlags::Instanced);
+    B.Interface<IAbilitySystemInterface>();
+}
+
+IMPLEMENT_CLASS(ATestAbilityCharacter, "/Script/GameplayAbilitiesTests")
+
 ATestPlainActor::ATestPlainActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
     AbilitySystemComponent = CreateDefaultSubobject<UAbilitySystemComponent>("AbilitySystemComponent");
@@ -192,6 +205,8 @@ void UContentStrikeExecution::Strike(const FGameplayEffectCustomExecutionParamet
                                                                EGameplayEffectAttributeCaptureSource::Target, false);
     Readings.bUndeclaredFound =
         ExecutionParams.AttemptCalculateCapturedAttributeMagnitude(Undeclared, EvaluationParameters, Readings.Undeclared);
+    Readings.SourceTags = *EvaluationParameters.SourceTags;
+    Readings.TargetTags = *EvaluationParameters.TargetTags;
     LastReadings = Readings;
 
     OutExecutionOutput.AddOutputModifier(FGameplayModifierEvaluatedData(
@@ -212,5 +227,6 @@ UStrikeEffect::UStrikeEffect(const FObjectInitializer& ObjectInitializer) : Supe
     Execution.CalculationModifiers.Add(FGameplayEffectExecutionScopedModifierInfo(
         UTestStrikeExecution::SourcePowerSnapshot(), EGameplayModOp::Multiplicitive, 2.0f));
     Executions.Add(Execution);
+    InheritableGameplayEffectTags.AddTag(TestTag("Test.Strike"));
 }
 IMPLEMENT_CONTENT_CLASS(UStrikeEffect, "/Game/Tests")

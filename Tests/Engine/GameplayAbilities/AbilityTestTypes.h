@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Actor.h"
+#include "Engine/Character.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/AbilitySystemInterface.h"
 #include "GameplayAbilities/AttributeSet.h"
@@ -70,6 +71,21 @@ public:
     }
 
     static void BindReflection(TClassBinder<ATestAbilityActor>& B);
+};
+
+/** A character reporting its component through the interface. */
+class ATestAbilityCharacter : public ACharacter, public IAbilitySystemInterface
+{
+    DECLARE_CLASS(ATestAbilityCharacter, ACharacter)
+
+public:
+    explicit ATestAbilityCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+    UAbilitySystemComponent* AbilitySystemComponent = nullptr;
+
+    UAbilitySystemComponent* GetAbilitySystemComponent() const override { return AbilitySystemComponent; }
+
+    static void BindReflection(TClassBinder<ATestAbilityCharacter>& B);
 };
 
 /** An actor with a component but without the interface. */
@@ -146,6 +162,8 @@ struct FStrikeReadings
     float Target = -1.0f;
     bool bUndeclaredFound = false;
     float Undeclared = -1.0f;
+    FGameplayTagContainer SourceTags;
+    FGameplayTagContainer TargetTags;
 };
 
 /** Captures the source's Power as a snapshot and live, and the target's Armor; emits nothing natively. */

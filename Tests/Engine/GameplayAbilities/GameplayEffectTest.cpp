@@ -1,5 +1,6 @@
 #include "AbilityTestTypes.h"
-#include "AbilityTestWorld.h"
+#include "CoreUObject/UObjectGlobals.h"
+#include "TestWorld.h"
 #include "GameplayAbilities/GameplayEffectQuery.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
     float Health() const { return Component->GetNumericAttribute(FHealth::GetHealthAttribute()); }
     float HealthBase() const { return Component->GetNumericAttributeBase(FHealth::GetHealthAttribute()); }
 
-    FAbilityTestWorld World;
+    FTestWorld World;
     ATestAbilityActor* Actor = nullptr;
     UAbilitySystemComponent* Component = nullptr;
     UTestAttributeSet* Set = nullptr;
@@ -142,11 +143,13 @@ TEST_F(GameplayEffectTest, ExecutionReadsSnapshotAndLiveCapturesAndItsOutputModi
     ATestAbilityActor* Target = World.Spawn<ATestAbilityActor>();
     UAbilitySystemComponent* TargetComponent = Target->AbilitySystemComponent;
     Component->SetNumericAttributeBase(FHealth::GetPowerAttribute(), 12.0f);
+    Component->AddLooseGameplayTag(TestTag("Test.State.Angry"));
 
     const FGameplayEffectSpecHandle Spec =
         Component->MakeOutgoingSpec(UStrikeEffect::StaticClass(), 1.0f, Component->MakeEffectContext());
     Component->SetNumericAttributeBase(FHealth::GetPowerAttribute(), 50.0f);
     TargetComponent->SetNumericAttributeBase(FHealth::GetArmorAttribute(), 4.0f);
+    TargetComponent->AddLooseGameplayTag(TestTag("Test.State.Guarding"));
     UContentStrikeExecution::LastReadings = FStrikeReadings();
 
     Component->ApplyGameplayEffectSpecToTarget(*Spec.Data.Get(), TargetComponent);
@@ -160,6 +163,9 @@ TEST_F(GameplayEffectTest, ExecutionReadsSnapshotAndLiveCapturesAndItsOutputModi
     EXPECT_FLOAT_EQ(Read.Target, 4.0f);
     EXPECT_FALSE(Read.bUndeclaredFound);
     EXPECT_FLOAT_EQ(Read.Undeclared, -1.0f) << "a capture the effect does not declare leaves the output untouched";
+    EXPECT_EQ(Read.SourceTags, FGameplayTagContainer::CreateFromArray({TestTag("Test.State.Angry"), TestTag("Test.Strike")}))
+        << "the source's owned tags and the effect's asset tags";
+    EXPECT_EQ(Read.TargetTags, FGameplayTagContainer(TestTag("Test.State.Guarding")));
 
     EXPECT_FLOAT_EQ(TargetComponent->GetNumericAttributeBase(FHealth::GetHealthAttribute()), 80.0f);
     EXPECT_EQ(Target->AttributeSet->PostExecutes,
