@@ -3,6 +3,7 @@
 #include "Core/MathUtility.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
+#include "CoreUObject/UObjectGlobals.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 
