@@ -1,5 +1,4 @@
 #include "AbilityTestTypes.h"
-#include "CoreUObject/UObjectGlobals.h"
 #include "TestWorld.h"
 #include "GameplayAbilities/GameplayEffectQuery.h"
 
