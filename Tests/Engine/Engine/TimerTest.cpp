@@ -2,6 +2,7 @@
 #include "TestWorld.h"
 
 #include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 
 namespace
@@ -22,6 +23,11 @@ struct FTimerCase
     /** Frames of 1/60 s to tick, and the log expected after them, checked in order. */
     TArray<std::pair<int32, FString>> Checkpoints;
 };
+
+void PrintTo(const FTimerCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 FTimerDelegate Record(ATimerProbe* Probe, const char* Label)
 {
