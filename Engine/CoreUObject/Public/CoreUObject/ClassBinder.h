@@ -208,6 +208,9 @@ private:
 
 /** Binds a data member under its own name. */
 #define VM_PROPERTY(Binder, Member, Flags) (Binder).Property(&ThisClass::Member, #Member, Flags)
+/** Binds a replicated data member whose notify is OnRep_<Member>. */
+#define VM_PROPERTY_REPNOTIFY(Binder, Member, Flags)                                                              \
+    VM_PROPERTY(Binder, Member, (Flags) | EPropertyFlags::ReplicatedUsing).SetRepNotify("OnRep_" #Member)
 /** Binds a native function under its own name; the trailing arguments name its parameters. */
 #define VM_FUNCTION(Binder, Func, Flags, ...) (Binder).Function(&ThisClass::Func, #Func, Flags, {__VA_ARGS__})
 #define VM_STATIC_FUNCTION(Binder, Func, Flags, ...)                                                              \

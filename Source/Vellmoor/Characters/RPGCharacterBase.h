@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Core/Map.h"
+#include "CoreUObject/DelegateHandle.h"
+#include "CoreUObject/ScriptInterface.h"
+#include "CoreUObject/SubclassOf.h"
+#include "Engine/Character.h"
+#include "Engine/GenericTeamAgentInterface.h"
+#include "GameplayAbilities/AbilitySystemInterface.h"
+#include "RPGInventoryInterface.h"
+
+struct FGameplayTagContainer;
+struct FHitResult;
+class UGameplayEffect;
+class URPGAbilitySystemComponent;
+class URPGAttributeSet;
+class URPGInputConfig;
+
+/**
+ * The combatant of the whole game: player characters and enemies are content subclasses. Each owns an ability
+ * system component and an attribute set, reports its attributes, keeps a level, and turns the attribute set's
+ * notifications into script events for content.
+ */
+class ARPGCharacterBase : public ACharacter, public IAbilitySystemInterface, public IGenericTeamAgentInterface
+{
+    DECLARE_CLASS(ARPGCharacterBase, ACharacter)
+
+public:
+    explicit ARPGCharacterBase(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+    /** A character shown in the main menu ignores look input. */
+    bool bIsMainMenuCharacter = false;
+    /** Maps input actions to the native input tags; read when the player input component is set up. */
+    URPGInputConfig* InputConfig = nullptr;
+    /** Look rate: look input is multiplied by it and by the frame time. */
+    float TurnRateGamepad = 45.0f;
+    /** Move input is ignored while set. */
+    bool bBlockedMovement = false;
+    /** Where the manual respawn spawns an actor for this character: its location at construction. */
+    FVector InitialLocation;
+    /** Set by the manual respawn on characters it found dead. */
+    bool bMarkedForRespawn = false;
+    /** Flags the player's characters; only content sets it. Characters without it are enemies. */
+    bool bIsPlayer = false;
+
+    /** Current Health; 1 when the character has no attribute set. */
+    virtual float GetHealth() const;
+    virtual float GetMaxHealth() const;
+    virtual float GetMana() const;
+    virtual float GetMaxMana() const;
+    virtual float GetMoveSpeed() const;
+    virtual int32 GetCharacterLevel() const;
+
+    /** Raises OnDamaged with the same arguments, always. */
+    virtual void NotifyDamaged(float DamageAmount, const FHitResult& HitInfo, const FGameplayTagContainer& DamageTags,
+                               ARPGCharacterBase* InstigatorCharacter, AActor* DamageCauser);
+    /** Raises OnHealthChanged once the abilities are initialised. */
+    virtual void NotifyHealthChanged(float DeltaValue, const FGameplayTagContainer& EventTags);
+    /** Raises OnManaChanged once the abilities are initialised. */
+    virtual void NotifyManaChanged(float DeltaValue, const FGameplayTagContainer& EventTags);
+    /** Copies MoveSpeed into the maximum walking speed, then raises OnMoveSpeedChanged once initialised. */
+    virtual void NotifyMoveSpeedChanged(float DeltaValue, const FGameplayTagContainer& EventTags);
+
+    void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
+    UAbilitySystemComponent* GetAbilitySystemComponent() const override;
+    /** Team 0 under a player controller; team 1 otherwise, also without a controller. */
+    FGenericTeamId GetGenericTeamId() const override;
+
+    static void BindReflection(TClassBinder<ARPGCharacterBase>& Binder);
+
+protected:
+    /** Script events, implemented by content. */
+    void OnDamaged(float DamageAmount, const FHitResult& HitInfo, const FGameplayTagContainer& DamageTags,
+                   ARPGCharacterBase* InstigatorCharacter, AActor* DamageCauser);
+    void OnHealthChanged(float DeltaValue, const FGameplayTagContainer& EventTags);
+    void OnManaChanged(float DeltaValue, const FGameplayTagContainer& EventTags);
+    void OnMoveSpeedChanged(float DeltaValue, const FGameplayTagContainer& EventTags);
+
+    /** The level at which abilities are granted and passive effects applied. */
+    int32 CharacterLevel = 1;
+    /** Effects applied to the character itself at possession, on the authority. */
+    TArray<TSubclassOf<UGameplayEffect>> PassiveGameplayEffects;
+
+    URPGAbilitySystemComponent* AbilitySystemComponent = nullptr;
+    URPGAttributeSet* AttributeSet = nullptr;
+
+    /** The possessing controller's inventory; set at possession, cleared at unpossession. */
+    TScriptInterface<IRPGInventoryInterface> InventorySource;
+    /** 1 once the startup abilities are granted on the authority; gates the health, mana and speed events. */
+    int32 bAbilitiesInitialized = 0;
+
+    FDelegateHandle SlotChangedHandle;
+    FDelegateHandle InventoryLoadedHandle;
+};
