@@ -53,6 +53,17 @@ TEST(Reflection, FindsPropertiesAndCallsFunctionsByName)
     EXPECT_EQ(Object->CallFunctionByName<int32>("Score", 10), 20);
 }
 
+TEST(Reflection, CoreValueTypesAreStructureProperties)
+{
+    UEventSource* Object = NewObject<UEventSource>();
+    const auto* Spot = dynamic_cast<const FStructProperty*>(UEventSource::StaticClass()->FindPropertyByName("Spot"));
+    ASSERT_NE(Spot, nullptr);
+    EXPECT_EQ(Spot->GetStruct()->GetPathName().ToStdString(), "/Script/CoreUObject.Vector");
+    const FProperty* Y = Spot->GetStruct()->FindPropertyByName("Y");
+    ASSERT_NE(Y, nullptr);
+    EXPECT_EQ(*Y->ContainerPtrToValuePtr<float>(Spot->ContainerPtrToValuePtr(Object)), 2.0f);
+}
+
 TEST(Reflection, ClassesAreNamedWithoutPrefixInTheirPackage)
 {
     EXPECT_EQ(UEventSource::StaticClass()->GetPathName().ToStdString(), "/Script/CoreUObjectTests.EventSource");

@@ -23,6 +23,7 @@ void UEventSource::Collect(TArray<int32>& OutValues) const
 void UEventSource::BindReflection(TClassBinder<UEventSource>& Binder)
 {
     VM_PROPERTY(Binder, Health, EPropertyFlags::EditAnywhere | EPropertyFlags::BlueprintReadWrite);
+    VM_PROPERTY(Binder, Spot, EPropertyFlags::EditAnywhere);
     VM_PROPERTY(Binder, Friend, EPropertyFlags::None);
     VM_PROPERTY(Binder, Others, EPropertyFlags::None);
     VM_SCRIPT_EVENT(Binder, OnPinged, EFunctionFlags::None, "Count");

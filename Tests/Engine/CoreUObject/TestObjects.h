@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Array.h"
+#include "Core/Vector.h"
 #include "CoreUObject/Object.h"
 
 template <typename T>
@@ -24,6 +25,7 @@ public:
     void Receive(int32 Value) { Received.Add(Value); }
 
     int32 Health = 5;
+    FVector Spot{1.0f, 2.0f, 3.0f};
     UObject* Friend = nullptr;
     TArray<UObject*> Others;
     TArray<int32> Received;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoreUObject/BaseStructures.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/EnumReflection.h"
 #include "CoreUObject/PropertyTypes.h"
@@ -76,6 +77,9 @@ struct TIsScriptInterface<TScriptInterface<T>> : std::true_type
 
 template <typename T>
 concept CReflectedStruct = requires { T::StaticStruct(); };
+
+template <typename T>
+concept CBaseStructure = requires { TBaseStructure<T>::Get(); };
 
 template <typename T>
 concept CDynamicDelegate = requires { T::GetSignatureFunction(); };
@@ -170,6 +174,11 @@ std::unique_ptr<FProperty> MakeProperty(FName Name, int32 Offset, EPropertyFlags
     else if constexpr (CDynamicDelegate<T>)
     {
         return std::make_unique<TMulticastDelegateProperty<T>>(Name, Offset, Flags, &T::GetSignatureFunction);
+    }
+    else if constexpr (CBaseStructure<T>)
+    {
+        return std::make_unique<FStructProperty>(Name, Offset, static_cast<int32>(sizeof(T)), Flags,
+                                                 &TBaseStructure<T>::Get);
     }
     else if constexpr (CReflectedStruct<T>)
     {
