@@ -12,6 +12,8 @@
 #include "GameplayAbilities/GameplayEffectExecutionCalculation.h"
 #include "GameplayAbilities/GameplayEffectModCallbackData.h"
 
+#include <utility>
+
 UAbilitySystemComponent::UAbilitySystemComponent(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
 {
@@ -28,6 +30,7 @@ void UAbilitySystemComponent::GetLifetimeReplicatedProps(TArray<FLifetimePropert
 {
     Super::GetLifetimeReplicatedProps(OutLifetimeProps);
     DOREPLIFETIME(UAbilitySystemComponent, SpawnedAttributes);
+    DOREPLIFETIME(UAbilitySystemComponent, ActivatableAbilities);
 }
 
 // Attribute sets
@@ -502,9 +505,383 @@ void UAbilitySystemComponent::UpdateAttributesOf(const FGameplayEffectSpec& Spec
     }
 }
 
+// Abilities
+
+bool UAbilitySystemComponent::IsOwnerActorAuthoritative() const
+{
+    const AActor* Owner = GetOwner();
+    return !Owner || Owner->HasAuthority();
+}
+
+FGameplayAbilitySpecHandle UAbilitySystemComponent::GiveAbility(const FGameplayAbilitySpec& Spec)
+{
+    if (!IsValid(Spec.Ability) || !IsOwnerActorAuthoritative())
+    {
+        return FGameplayAbilitySpecHandle();
+    }
+    const bool bNeedsNewHandle = !Spec.Handle.IsValid() || FindAbilitySpecFromHandle(Spec.Handle) != nullptr;
+    FGameplayAbilitySpec& OwnedSpec = ActivatableAbilities.Items.Emplace_GetRef(Spec);
+    if (bNeedsNewHandle)
+    {
+        OwnedSpec.Handle.GenerateNewHandle();
+    }
+    // A copy of a granted spec starts as a grant of its own: no activations, no instances.
+    OwnedSpec.ActiveCount = 0;
+    OwnedSpec.ReplicatedInstances.Reset();
+    OwnedSpec.NonReplicatedInstances.Reset();
+    if (OwnedSpec.Ability->GetInstancingPolicy() == EGameplayAbilityInstancingPolicy::InstancedPerActor)
+    {
+        CreateNewInstanceOfAbility(OwnedSpec, OwnedSpec.Ability);
+    }
+    const FGameplayAbilitySpecHandle Handle = OwnedSpec.Handle;
+    UGameplayAbility* PrimaryInstance = OwnedSpec.GetPrimaryInstance();
+    UGameplayAbility* GrantedObject = PrimaryInstance ? PrimaryInstance : OwnedSpec.Ability;
+    GrantedObject->OnGiveAbility(AbilityActorInfo.Get(), OwnedSpec);
+    return Handle;
+}
+
+UGameplayAbility* UAbilitySystemComponent::CreateNewInstanceOfAbility(FGameplayAbilitySpec& Spec,
+                                                                      const UGameplayAbility* Ability)
+{
+    AActor* Owner = GetOwner();
+    UObject* Outer = Owner ? static_cast<UObject*>(Owner) : this;
+    UGameplayAbility* Instance = NewObject<UGameplayAbility>(Outer, Ability->GetClass());
+    if (Ability->GetReplicationPolicy() == EGameplayAbilityReplicationPolicy::ReplicateNo)
+    {
+        Spec.NonReplicatedInstances.Add(Instance);
+    }
+    else
+    {
+        Spec.ReplicatedInstances.Add(Instance);
+    }
+    return Instance;
+}
+
+void UAbilitySystemComponent::RemoveInstanceFromSpec(FGameplayAbilitySpec& Spec, UGameplayAbility* Instance)
+{
+    Spec.ReplicatedInstances.Remove(Instance);
+    Spec.NonReplicatedInstances.Remove(Instance);
+}
+
+void UAbilitySystemComponent::ClearAbility(const FGameplayAbilitySpecHandle& Handle)
+{
+    const FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(Handle);
+    if (!Spec || !IsOwnerActorAuthoritative())
+    {
+        return;
+    }
+    // Ending runs listeners that may grant or clear abilities, so the spec is found again afterwards.
+    const TArray<UGameplayAbility*> Instances = Spec->GetAbilityInstances();
+    for (UGameplayAbility* Instance : Instances)
+    {
+        if (IsValid(Instance) && Instance->IsActive())
+        {
+            Instance->EndAbility(Handle, Instance->CurrentActorInfo, Instance->CurrentActivationInfo, false, false);
+        }
+    }
+    for (UGameplayAbility* Instance : Instances)
+    {
+        if (IsValid(Instance))
+        {
+            Instance->MarkPendingKill();
+        }
+    }
+    const int32 Index = ActivatableAbilities.Items.IndexOfByPredicate([&Handle](const FGameplayAbilitySpec& Item)
+                                                                      { return Item.Handle == Handle; });
+    if (Index != INDEX_NONE)
+    {
+        ActivatableAbilities.Items.RemoveAt(Index);
+    }
+}
+
+void UAbilitySystemComponent::ClearAllAbilities()
+{
+    TArray<FGameplayAbilitySpecHandle> Handles;
+    for (const FGameplayAbilitySpec& Spec : ActivatableAbilities.Items)
+    {
+        Handles.Add(Spec.Handle);
+    }
+    for (const FGameplayAbilitySpecHandle& Handle : Handles)
+    {
+        ClearAbility(Handle);
+    }
+}
+
+FGameplayAbilitySpec* UAbilitySystemComponent::FindAbilitySpecFromHandle(FGameplayAbilitySpecHandle Handle)
+{
+    return const_cast<FGameplayAbilitySpec*>(std::as_const(*this).FindAbilitySpecFromHandle(Handle));
+}
+
+const FGameplayAbilitySpec* UAbilitySystemComponent::FindAbilitySpecFromHandle(FGameplayAbilitySpecHandle Handle) const
+{
+    if (!Handle.IsValid())
+    {
+        return nullptr;
+    }
+    return ActivatableAbilities.Items.FindByPredicate([Handle](const FGameplayAbilitySpec& Spec)
+                                                      { return Spec.Handle == Handle; });
+}
+
+void UAbilitySystemComponent::GetActivatableGameplayAbilitySpecsByAllMatchingTags(
+    const FGameplayTagContainer& GameplayTagContainer, TArray<FGameplayAbilitySpec*>& MatchingGameplayAbilities,
+    bool bOnlyAbilitiesThatSatisfyTagRequirements) const
+{
+    if (GameplayTagContainer.IsEmpty())
+    {
+        return;
+    }
+    for (const FGameplayAbilitySpec& Spec : ActivatableAbilities.Items)
+    {
+        if (!Spec.Ability || !Spec.Ability->AbilityTags.HasAll(GameplayTagContainer))
+        {
+            continue;
+        }
+        if (!bOnlyAbilitiesThatSatisfyTagRequirements || Spec.Ability->DoesAbilitySatisfyTagRequirements(*this))
+        {
+            MatchingGameplayAbilities.Add(const_cast<FGameplayAbilitySpec*>(&Spec));
+        }
+    }
+}
+
+bool UAbilitySystemComponent::TryActivateAbility(FGameplayAbilitySpecHandle Handle, bool)
+{
+    const FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(Handle);
+    const FGameplayAbilityActorInfo* ActorInfo = AbilityActorInfo.Get();
+    if (!Spec || !IsValid(Spec->Ability) || !ActorInfo || !ActorInfo->OwnerActor.IsValid() ||
+        !ActorInfo->AvatarActor.IsValid())
+    {
+        return false;
+    }
+    if (!CanRunHere(*Spec->Ability))
+    {
+        return false;
+    }
+    return InternalTryActivateAbility(Handle);
+}
+
+bool UAbilitySystemComponent::CanRunHere(const UGameplayAbility& Ability) const
+{
+    const FGameplayAbilityActorInfo& ActorInfo = *AbilityActorInfo;
+    if (ActorInfo.AvatarActor->GetLocalRole() == ROLE_SimulatedProxy)
+    {
+        return false;
+    }
+    switch (Ability.GetNetExecutionPolicy())
+    {
+    case EGameplayAbilityNetExecutionPolicy::LocalOnly:
+    case EGameplayAbilityNetExecutionPolicy::LocalPredicted:
+        return ActorInfo.IsLocallyControlled();
+    case EGameplayAbilityNetExecutionPolicy::ServerInitiated:
+    case EGameplayAbilityNetExecutionPolicy::ServerOnly:
+        return ActorInfo.IsNetAuthority();
+    }
+    return false;
+}
+
+bool UAbilitySystemComponent::TryActivateAbilitiesByTag(const FGameplayTagContainer& GameplayTagContainer,
+                                                        bool bAllowRemoteActivation)
+{
+    TArray<FGameplayAbilitySpec*> Matching;
+    GetActivatableGameplayAbilitySpecsByAllMatchingTags(GameplayTagContainer, Matching);
+    // Activations may grant or clear abilities, which moves the specs: keep handles, not pointers.
+    TArray<FGameplayAbilitySpecHandle> Handles;
+    for (const FGameplayAbilitySpec* Spec : Matching)
+    {
+        Handles.Add(Spec->Handle);
+    }
+    bool bSuccess = false;
+    for (const FGameplayAbilitySpecHandle& Handle : Handles)
+    {
+        bSuccess |= TryActivateAbility(Handle, bAllowRemoteActivation);
+    }
+    return bSuccess;
+}
+
+bool UAbilitySystemComponent::InternalTryActivateAbility(
+    FGameplayAbilitySpecHandle Handle, FPredictionKey, UGameplayAbility** OutInstancedAbility,
+    FOnGameplayAbilityEnded::FDelegate* OnGameplayAbilityEndedDelegate, const FGameplayEventData* TriggerEventData)
+{
+    if (OutInstancedAbility)
+    {
+        *OutInstancedAbility = nullptr;
+    }
+    FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(Handle);
+    const FGameplayAbilityActorInfo* ActorInfo = AbilityActorInfo.Get();
+    if (!Spec || !IsValid(Spec->Ability) || !ActorInfo)
+    {
+        return false;
+    }
+    UGameplayAbility* Ability = Spec->Ability;
+    UGameplayAbility* PrimaryInstance = Spec->GetPrimaryInstance();
+    const UGameplayAbility* AbilitySource = PrimaryInstance ? PrimaryInstance : Ability;
+    const FGameplayTagContainer* SourceTags = TriggerEventData ? &TriggerEventData->InstigatorTags : nullptr;
+    const FGameplayTagContainer* TargetTags = TriggerEventData ? &TriggerEventData->TargetTags : nullptr;
+    if (!AbilitySource->CanActivateAbility(Handle, ActorInfo, SourceTags, TargetTags))
+    {
+        return false;
+    }
+
+    const EGameplayAbilityInstancingPolicy::Type Policy = Ability->GetInstancingPolicy();
+    if (Policy == EGameplayAbilityInstancingPolicy::InstancedPerActor)
+    {
+        if (!IsValid(PrimaryInstance))
+        {
+            return false;
+        }
+        if (Spec->IsActive())
+        {
+            if (!Ability->bRetriggerInstancedAbility)
+            {
+                return false;
+            }
+            PrimaryInstance->EndAbility(Handle, ActorInfo, PrimaryInstance->CurrentActivationInfo, true, false);
+            Spec = FindAbilitySpecFromHandle(Handle);
+            if (!Spec)
+            {
+                return false;
+            }
+        }
+    }
+
+    UGameplayAbility* RunningObject = Ability;
+    if (Policy == EGameplayAbilityInstancingPolicy::InstancedPerActor)
+    {
+        RunningObject = PrimaryInstance;
+    }
+    else if (Policy == EGameplayAbilityInstancingPolicy::InstancedPerExecution)
+    {
+        RunningObject = CreateNewInstanceOfAbility(*Spec, Ability);
+    }
+    if (OutInstancedAbility && RunningObject != Ability)
+    {
+        *OutInstancedAbility = RunningObject;
+    }
+    RunningObject->CallActivateAbility(Handle, ActorInfo, FGameplayAbilityActivationInfo(),
+                                       OnGameplayAbilityEndedDelegate, TriggerEventData);
+    return true;
+}
+
+void UAbilitySystemComponent::NotifyAbilityEnded(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ability, bool)
+{
+    FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(Handle);
+    if (!Spec)
+    {
+        return;
+    }
+    if (Spec->ActiveCount > 0)
+    {
+        --Spec->ActiveCount;
+    }
+    if (Ability && Ability->IsInstantiated() &&
+        Ability->GetInstancingPolicy() == EGameplayAbilityInstancingPolicy::InstancedPerExecution)
+    {
+        RemoveInstanceFromSpec(*Spec, Ability);
+        Ability->MarkPendingKill();
+    }
+}
+
+void UAbilitySystemComponent::CancelAbilityHandle(const FGameplayAbilitySpecHandle& AbilityHandle)
+{
+    CancelAbilitySpec(AbilityHandle, nullptr);
+}
+
+void UAbilitySystemComponent::CancelAllAbilities(UGameplayAbility* Ignore)
+{
+    TArray<FGameplayAbilitySpecHandle> ActiveHandles;
+    for (const FGameplayAbilitySpec& Spec : ActivatableAbilities.Items)
+    {
+        if (Spec.IsActive())
+        {
+            ActiveHandles.Add(Spec.Handle);
+        }
+    }
+    for (const FGameplayAbilitySpecHandle& Handle : ActiveHandles)
+    {
+        CancelAbilitySpec(Handle, Ignore);
+    }
+}
+
+void UAbilitySystemComponent::CancelAbilitySpec(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ignore)
+{
+    const FGameplayAbilitySpec* Spec = FindAbilitySpecFromHandle(Handle);
+    if (!Spec || !IsValid(Spec->Ability))
+    {
+        return;
+    }
+    const FGameplayAbilityActorInfo* ActorInfo = AbilityActorInfo.Get();
+    if (Spec->Ability->GetInstancingPolicy() == EGameplayAbilityInstancingPolicy::NonInstanced)
+    {
+        // The default object cancels one activation of the spec.
+        if (Spec->Ability != Ignore)
+        {
+            Spec->Ability->CancelAbility(Handle, ActorInfo, Spec->ActivationInfo, true);
+        }
+        return;
+    }
+    for (UGameplayAbility* Instance : Spec->GetAbilityInstances())
+    {
+        if (IsValid(Instance) && Instance != Ignore && Instance->IsActive())
+        {
+            Instance->CancelAbility(Handle, ActorInfo, Instance->CurrentActivationInfo, true);
+        }
+    }
+}
+
+// Gameplay events
+
+int32 UAbilitySystemComponent::HandleGameplayEvent(FGameplayTag EventTag, const FGameplayEventData* Payload)
+{
+    if (const FGameplayEventMulticastDelegate* Delegate = GenericGameplayEventCallbacks.Find(EventTag))
+    {
+        // A callback may change the map under the delegate being broadcast.
+        const FGameplayEventMulticastDelegate DelegateCopy = *Delegate;
+        DelegateCopy.Broadcast(Payload);
+    }
+    const TArray<FGameplayEventTagFilterCallbacks> FilterCallbacks = GameplayEventTagContainerDelegates;
+    for (const FGameplayEventTagFilterCallbacks& Entry : FilterCallbacks)
+    {
+        if (Entry.TagFilter.IsEmpty() || EventTag.MatchesAny(Entry.TagFilter))
+        {
+            Entry.Delegate->Broadcast(EventTag, Payload);
+        }
+    }
+    return 0;
+}
+
+FDelegateHandle UAbilitySystemComponent::AddGameplayEventTagContainerDelegate(
+    const FGameplayTagContainer& TagFilter, const FGameplayEventTagMulticastDelegate::FDelegate& Delegate)
+{
+    FGameplayEventTagFilterCallbacks* Entry = GameplayEventTagContainerDelegates.FindByPredicate(
+        [&TagFilter](const FGameplayEventTagFilterCallbacks& Item) { return Item.TagFilter == TagFilter; });
+    if (!Entry)
+    {
+        Entry = &GameplayEventTagContainerDelegates.Emplace_GetRef(
+            FGameplayEventTagFilterCallbacks{TagFilter, MakeShared<FGameplayEventTagMulticastDelegate>()});
+    }
+    return Entry->Delegate->Add(Delegate);
+}
+
+void UAbilitySystemComponent::RemoveGameplayEventTagContainerDelegate(const FGameplayTagContainer& TagFilter,
+                                                                      FDelegateHandle DelegateHandle)
+{
+    const int32 Index = GameplayEventTagContainerDelegates.IndexOfByPredicate(
+        [&TagFilter](const FGameplayEventTagFilterCallbacks& Item) { return Item.TagFilter == TagFilter; });
+    if (Index == INDEX_NONE)
+    {
+        return;
+    }
+    FGameplayEventTagMulticastDelegate& Delegate = *GameplayEventTagContainerDelegates[Index].Delegate;
+    Delegate.Remove(DelegateHandle);
+    if (Delegate.NumBindings() == 0)
+    {
+        GameplayEventTagContainerDelegates.RemoveAt(Index);
+    }
+}
+
 void UAbilitySystemComponent::BindReflection(TClassBinder<UAbilitySystemComponent>& B)
 {
     VM_PROPERTY(B, SpawnedAttributes, EPropertyFlags::Replicated);
+    VM_PROPERTY(B, ActivatableAbilities, EPropertyFlags::Replicated);
 }
 
 IMPLEMENT_CLASS(UAbilitySystemComponent, "/Script/GameplayAbilities")

@@ -48,3 +48,18 @@ void FGameplayAbilityActorInfo::ClearActorInfo()
     AbilitySystemComponent.Reset();
     MovementComponent.Reset();
 }
+
+bool FGameplayAbilityActorInfo::IsNetAuthority() const
+{
+    const AActor* Owner = OwnerActor.Get();
+    return Owner && Owner->HasAuthority();
+}
+
+bool FGameplayAbilityActorInfo::IsLocallyControlled() const
+{
+    if (const APlayerController* Controller = PlayerController.Get())
+    {
+        return Controller->IsLocalController();
+    }
+    return IsNetAuthority();
+}

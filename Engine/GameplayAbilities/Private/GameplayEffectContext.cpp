@@ -4,6 +4,7 @@
 #include "Engine/HitResult.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
+#include "GameplayAbilities/GameplayAbility.h"
 
 FGameplayEffectContext::FGameplayEffectContext(AActor* InInstigator, AActor* InEffectCauser)
 {
@@ -46,6 +47,28 @@ UAbilitySystemComponent* FGameplayEffectContext::GetOriginalInstigatorAbilitySys
 void FGameplayEffectContext::AddSourceObject(const UObject* NewSourceObject)
 {
     SourceObject = FWeakObjectPtr(NewSourceObject);
+}
+
+void FGameplayEffectContext::SetAbility(const UGameplayAbility* InGameplayAbility)
+{
+    if (!InGameplayAbility)
+    {
+        return;
+    }
+    UGameplayAbility* Ability = const_cast<UGameplayAbility*>(InGameplayAbility);
+    AbilityInstanceNotReplicated = Ability;
+    AbilityCDO = Ability->GetClass()->GetDefaultObject<UGameplayAbility>();
+    AbilityLevel = Ability->GetAbilityLevel();
+}
+
+const UGameplayAbility* FGameplayEffectContext::GetAbility() const
+{
+    return AbilityCDO.Get();
+}
+
+const UGameplayAbility* FGameplayEffectContext::GetAbilityInstance_NotReplicated() const
+{
+    return AbilityInstanceNotReplicated.Get();
 }
 
 void FGameplayEffectContext::AddHitResult(const FHitResult& InHitResult, bool bReset)

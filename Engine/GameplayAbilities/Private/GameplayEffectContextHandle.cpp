@@ -46,6 +46,29 @@ UObject* FGameplayEffectContextHandle::GetSourceObject() const
     return IsValid() ? Data->GetSourceObject() : nullptr;
 }
 
+void FGameplayEffectContextHandle::SetAbility(const UGameplayAbility* InGameplayAbility)
+{
+    if (IsValid())
+    {
+        Data->SetAbility(InGameplayAbility);
+    }
+}
+
+const UGameplayAbility* FGameplayEffectContextHandle::GetAbility() const
+{
+    return IsValid() ? Data->GetAbility() : nullptr;
+}
+
+const UGameplayAbility* FGameplayEffectContextHandle::GetAbilityInstance_NotReplicated() const
+{
+    return IsValid() ? Data->GetAbilityInstance_NotReplicated() : nullptr;
+}
+
+int32 FGameplayEffectContextHandle::GetAbilityLevel() const
+{
+    return IsValid() ? Data->GetAbilityLevel() : 1;
+}
+
 void FGameplayEffectContextHandle::AddHitResult(const FHitResult& InHitResult, bool bReset)
 {
     if (IsValid())

@@ -4,9 +4,13 @@
 #include "Engine/ActorComponent.h"
 #include "GameplayAbilities/ActiveGameplayEffect.h"
 #include "GameplayAbilities/AttributeSet.h"
+#include "GameplayAbilities/GameplayAbility.h"
 #include "GameplayAbilities/GameplayAbilityActorInfo.h"
+#include "GameplayAbilities/GameplayAbilitySpecContainer.h"
+#include "GameplayAbilities/GameplayAbilitySpecHandle.h"
 #include "GameplayAbilities/GameplayEffectQuery.h"
 #include "GameplayAbilities/GameplayEffectSpecHandle.h"
+#include "GameplayAbilities/GameplayEventData.h"
 #include "GameplayAbilities/GameplayModOp.h"
 #include "GameplayAbilities/GameplayModifierEvaluatedData.h"
 
@@ -22,6 +26,10 @@
  * the set's PreAttributeChange sees the new value first. Effects with a duration expire through a timer of the
  * world's timer manager; outside a world they last until removed. There is no networking: the component acts as
  * the authority.
+ *
+ * Abilities are granted as specs (GiveAbility, on the authority only) and activated by handle or by tag; each
+ * activation runs until its ability ends it. Gameplay events (HandleGameplayEvent) reach the callbacks registered
+ * for a matching tag filter.
  */
 class UAbilitySystemComponent : public UActorComponent
 {
@@ -158,6 +166,80 @@ public:
      */
     void SetBaseAttributeValueFromReplication(const FGameplayAttribute& Attribute, float NewValue, float OldValue);
 
+    // Abilities
+
+    /**
+     * Grants the ability of Spec and returns the granted spec's handle (Spec's own handle, or a new one when Spec's is
+     * invalid or granted already). An InstancedPerActor ability gets its instance now. An invalid handle when Spec has
+     * no ability or the owner is not the authority.
+     */
+    FGameplayAbilitySpecHandle GiveAbility(const FGameplayAbilitySpec& Spec);
+    /** Removes the grant of Handle: its running activations end (not cancelled) and its instances are destroyed. */
+    void ClearAbility(const FGameplayAbilitySpecHandle& Handle);
+    /** ClearAbility for every grant. */
+    void ClearAllAbilities();
+    /** The granted spec of Handle, or null; valid until the next grant or removal. */
+    FGameplayAbilitySpec* FindAbilitySpecFromHandle(FGameplayAbilitySpecHandle Handle);
+    const FGameplayAbilitySpec* FindAbilitySpecFromHandle(FGameplayAbilitySpecHandle Handle) const;
+    /** The granted specs, in grant order. */
+    TArray<FGameplayAbilitySpec>& GetActivatableAbilities() { return ActivatableAbilities.Items; }
+    const TArray<FGameplayAbilitySpec>& GetActivatableAbilities() const { return ActivatableAbilities.Items; }
+    /**
+     * Appends the granted specs whose ability's AbilityTags contain every tag of GameplayTagContainer (a parent
+     * counts: a query "A" matches an ability tagged "A.B"); an empty query matches nothing. With
+     * bOnlyAbilitiesThatSatisfyTagRequirements, abilities blocked by the owner's tags are left out.
+     */
+    void
+    GetActivatableGameplayAbilitySpecsByAllMatchingTags(const FGameplayTagContainer& GameplayTagContainer,
+                                                        TArray<FGameplayAbilitySpec*>& MatchingGameplayAbilities,
+                                                        bool bOnlyAbilitiesThatSatisfyTagRequirements = true) const;
+
+    /**
+     * Activates the ability of Handle; false for an unknown handle, an ability that may not activate here or now,
+     * or a running InstancedPerActor ability that does not retrigger. There is no remote machine to ask, so
+     * bAllowRemoteActivation changes nothing: an ability that must run elsewhere does not activate.
+     */
+    bool TryActivateAbility(FGameplayAbilitySpecHandle Handle, bool bAllowRemoteActivation = true);
+    /** TryActivateAbility on every spec matching GameplayTagContainer; true when at least one activated. */
+    bool TryActivateAbilitiesByTag(const FGameplayTagContainer& GameplayTagContainer,
+                                   bool bAllowRemoteActivation = true);
+    /**
+     * Activates here without the network checks. The instance that runs the activation (null for a non-instanced
+     * ability) goes to OutInstancedAbility, OnGameplayAbilityEndedDelegate is bound for this activation's end, and
+     * TriggerEventData (when given) is the event that activates it.
+     */
+    bool InternalTryActivateAbility(FGameplayAbilitySpecHandle Handle,
+                                    FPredictionKey InPredictionKey = FPredictionKey(),
+                                    UGameplayAbility** OutInstancedAbility = nullptr,
+                                    FOnGameplayAbilityEnded::FDelegate* OnGameplayAbilityEndedDelegate = nullptr,
+                                    const FGameplayEventData* TriggerEventData = nullptr);
+    /** Cancels the running activations of Handle's grant. */
+    void CancelAbilityHandle(const FGameplayAbilitySpecHandle& AbilityHandle);
+    /** Cancels every running activation except those run by Ignore. */
+    void CancelAllAbilities(UGameplayAbility* Ignore = nullptr);
+    /** Called by an ability whose activation ended: counts it off the spec and destroys a per-execution instance. */
+    virtual void NotifyAbilityEnded(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ability, bool bWasCancelled);
+    /** True when the owner is the authority (or the component has no owner). */
+    bool IsOwnerActorAuthoritative() const;
+
+    // Gameplay events
+
+    /**
+     * Handles the event EventTag: every callback whose filter EventTag matches (MatchesAny, so a filter "A" takes
+     * "A.B"; an empty filter takes every event) is called with EventTag and Payload, as are the
+     * GenericGameplayEventCallbacks of exactly EventTag. A callback removed during the handling is not called.
+     * Returns the number of abilities the event triggered; abilities are not triggered by events here, so 0.
+     */
+    virtual int32 HandleGameplayEvent(FGameplayTag EventTag, const FGameplayEventData* Payload);
+    /** Registers Delegate for the events matching TagFilter; remove it with the same filter and the handle. */
+    FDelegateHandle AddGameplayEventTagContainerDelegate(const FGameplayTagContainer& TagFilter,
+                                                         const FGameplayEventTagMulticastDelegate::FDelegate& Delegate);
+    void RemoveGameplayEventTagContainerDelegate(const FGameplayTagContainer& TagFilter,
+                                                 FDelegateHandle DelegateHandle);
+
+    /** Callbacks of one event tag, matched exactly. */
+    TMap<FGameplayTag, FGameplayEventMulticastDelegate> GenericGameplayEventCallbacks;
+
     static void BindReflection(TClassBinder<UAbilitySystemComponent>& B);
 
 protected:
@@ -167,7 +249,25 @@ protected:
     /** The sets found among the owner's subobjects. */
     TArray<UAttributeSet*> SpawnedAttributes;
 
+    /** The granted abilities; reflected, so their instances and source objects stay alive. */
+    FGameplayAbilitySpecContainer ActivatableAbilities;
+
 private:
+    /** The callbacks of one tag filter; shared, so a handling in progress keeps them alive. */
+    struct FGameplayEventTagFilterCallbacks
+    {
+        FGameplayTagContainer TagFilter;
+        TSharedPtr<FGameplayEventTagMulticastDelegate> Delegate;
+    };
+
+    UGameplayAbility* CreateNewInstanceOfAbility(FGameplayAbilitySpec& Spec, const UGameplayAbility* Ability);
+    void RemoveInstanceFromSpec(FGameplayAbilitySpec& Spec, UGameplayAbility* Instance);
+    /** Whether the network execution policy lets the ability run on this machine. */
+    bool CanRunHere(const UGameplayAbility& Ability) const;
+    void CancelAbilitySpec(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ignore);
+
+    TArray<FGameplayEventTagFilterCallbacks> GameplayEventTagContainerDelegates;
+
     void FindOwnedAttributeSets();
     UAttributeSet* FindAttributeSetForAttribute(const FGameplayAttribute& Attribute) const;
 

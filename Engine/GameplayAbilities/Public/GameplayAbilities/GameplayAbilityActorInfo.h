@@ -31,4 +31,9 @@ struct FGameplayAbilityActorInfo
     /** Re-initialises with the same owner and a new avatar. */
     virtual void SetAvatarActor(AActor* InAvatarActor);
     virtual void ClearActorInfo();
+
+    /** True when the owner acts with authority (every spawned actor of a standalone world). */
+    bool IsNetAuthority() const;
+    /** True when a local player controller drives the owner, or, without a player controller, on the authority. */
+    bool IsLocallyControlled() const;
 };

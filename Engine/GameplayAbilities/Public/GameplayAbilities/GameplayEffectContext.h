@@ -5,6 +5,7 @@
 
 class AActor;
 class UAbilitySystemComponent;
+class UGameplayAbility;
 class UObject;
 struct FHitResult;
 
@@ -31,6 +32,15 @@ struct FGameplayEffectContext
     void AddSourceObject(const UObject* NewSourceObject);
     UObject* GetSourceObject() const { return SourceObject.Get(); }
 
+    /** Records the ability that made the effect: its class default object, the instance and its level. */
+    virtual void SetAbility(const UGameplayAbility* InGameplayAbility);
+    /** The class default object of the ability that made the effect, or null. */
+    const UGameplayAbility* GetAbility() const;
+    /** The ability object that made the effect (the class default object for a non-instanced ability), or null. */
+    const UGameplayAbility* GetAbilityInstance_NotReplicated() const;
+    /** The level of the ability that made the effect; 1 without one. */
+    int32 GetAbilityLevel() const { return AbilityLevel; }
+
     /** Keeps a copy of InHitResult; an existing hit is kept unless bReset. */
     void AddHitResult(const FHitResult& InHitResult, bool bReset = false);
     /** The hit, or null when none was added. */
@@ -44,5 +54,8 @@ private:
     TWeakObjectPtr<AActor> EffectCauser;
     TWeakObjectPtr<UAbilitySystemComponent> InstigatorAbilitySystemComponent;
     FWeakObjectPtr SourceObject;
+    TWeakObjectPtr<UGameplayAbility> AbilityCDO;
+    TWeakObjectPtr<UGameplayAbility> AbilityInstanceNotReplicated;
+    int32 AbilityLevel = 1;
     TSharedPtr<FHitResult> HitResult;
 };

@@ -28,6 +28,10 @@ public:
     UAbilitySystemComponent* GetOriginalInstigatorAbilitySystemComponent() const;
     void AddSourceObject(const UObject* NewSourceObject);
     UObject* GetSourceObject() const;
+    void SetAbility(const UGameplayAbility* InGameplayAbility);
+    const UGameplayAbility* GetAbility() const;
+    const UGameplayAbility* GetAbilityInstance_NotReplicated() const;
+    int32 GetAbilityLevel() const;
     void AddHitResult(const FHitResult& InHitResult, bool bReset = false);
     const FHitResult* GetHitResult() const;
 

@@ -26,6 +26,8 @@ struct FGameplayEffectSpec
     void SetLevel(float InLevel) { Level = InLevel; }
     const FGameplayEffectContextHandle& GetContext() const { return EffectContext; }
     const FGameplayEffectContextHandle& GetEffectContext() const { return EffectContext; }
+    /** Replaces the context (the captures made from the old one stay). */
+    void SetContext(const FGameplayEffectContextHandle& NewEffectContext) { EffectContext = NewEffectContext; }
 
     /** Seconds: the duration magnitude at the level for HasDuration, INFINITE_DURATION (-1) for Infinite, 0 for
      * Instant. */

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/BlueprintFunctionLibrary.h"
+#include "GameplayAbilities/GameplayEventData.h"
+
+class AActor;
+template <typename T>
+class TClassBinder;
+
+/** Script-callable helpers of the ability system. */
+class UAbilitySystemBlueprintLibrary : public UBlueprintFunctionLibrary
+{
+    DECLARE_CLASS(UAbilitySystemBlueprintLibrary, UBlueprintFunctionLibrary)
+
+public:
+    explicit UAbilitySystemBlueprintLibrary(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+    /**
+     * Hands the event to the ability system component that Actor reports through IAbilitySystemInterface
+     * (HandleGameplayEvent with EventTag and Payload). Nothing happens for a null or destroyed actor or one that
+     * reports no component.
+     */
+    static void SendGameplayEventToActor(AActor* Actor, FGameplayTag EventTag, FGameplayEventData Payload);
+
+    static void BindReflection(TClassBinder<UAbilitySystemBlueprintLibrary>& B);
+};
