@@ -2,6 +2,7 @@
 
 #include "Abilities/RPGAbilitySystemComponent.h"
 #include "Abilities/RPGAttributeSet.h"
+#include "Abilities/RPGGameplayAbility.h"
 #include "Characters/RPGInputConfig.h"
 #include "CoreUObject/Replication.h"
 #include "Engine/CharacterMovementComponent.h"
@@ -35,12 +36,18 @@ void ARPGCharacterBase::BindReflection(TClassBinder<ARPGCharacterBase>& Binder)
     VM_PROPERTY(Binder, bIsPlayer, EPropertyFlags::BlueprintReadWrite);
     VM_PROPERTY(Binder, CharacterLevel,
                 EPropertyFlags::EditAnywhere | EPropertyFlags::Replicated | EPropertyFlags::Protected);
+    constexpr EPropertyFlags EditableReadOnly =
+        EPropertyFlags::EditAnywhere | EPropertyFlags::BlueprintReadOnlyAccess | EPropertyFlags::Protected;
+    VM_PROPERTY(Binder, GameplayAbilities, EditableReadOnly);
+    VM_PROPERTY(Binder, DefaultSlottedAbilities, EditableReadOnly);
     VM_PROPERTY(Binder, PassiveGameplayEffects,
                 EPropertyFlags::EditDefaultsOnly | EPropertyFlags::BlueprintReadOnlyAccess | EPropertyFlags::Protected);
     VM_PROPERTY(Binder, AbilitySystemComponent, EPropertyFlags::Instanced | EPropertyFlags::Protected);
     VM_PROPERTY(Binder, AttributeSet, EPropertyFlags::Instanced | EPropertyFlags::Protected);
     VM_PROPERTY(Binder, InventorySource, EPropertyFlags::Protected);
     VM_PROPERTY(Binder, bAbilitiesInitialized, EPropertyFlags::Protected);
+    VM_PROPERTY(Binder, SlottedAbilities,
+                EPropertyFlags::VisibleAnywhere | EPropertyFlags::BlueprintReadOnlyAccess | EPropertyFlags::Protected);
 
     constexpr EFunctionFlags Getter = EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure |
                                       EFunctionFlags::Virtual | EFunctionFlags::Public;

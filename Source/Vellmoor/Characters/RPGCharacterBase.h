@@ -7,13 +7,16 @@
 #include "Engine/Character.h"
 #include "Engine/GenericTeamAgentInterface.h"
 #include "GameplayAbilities/AbilitySystemInterface.h"
+#include "GameplayAbilities/GameplayAbilitySpecHandle.h"
 #include "RPGInventoryInterface.h"
+#include "RPGItemSlot.h"
 
 struct FGameplayTagContainer;
 struct FHitResult;
 class UGameplayEffect;
 class URPGAbilitySystemComponent;
 class URPGAttributeSet;
+class URPGGameplayAbility;
 class URPGInputConfig;
 
 /**
@@ -78,6 +81,10 @@ protected:
 
     /** The level at which abilities are granted and passive effects applied. */
     int32 CharacterLevel = 1;
+    /** Startup abilities, granted at possession on the authority. */
+    TArray<TSubclassOf<URPGGameplayAbility>> GameplayAbilities;
+    /** The ability granted for a slot while no slotted item's ability replaces it. */
+    TMap<FRPGItemSlot, TSubclassOf<URPGGameplayAbility>> DefaultSlottedAbilities;
     /** Effects applied to the character itself at possession, on the authority. */
     TArray<TSubclassOf<UGameplayEffect>> PassiveGameplayEffects;
 
@@ -88,6 +95,8 @@ protected:
     TScriptInterface<IRPGInventoryInterface> InventorySource;
     /** 1 once the startup abilities are granted on the authority; gates the health, mana and speed events. */
     int32 bAbilitiesInitialized = 0;
+    /** The grant of each slot that has had one; an invalid handle means nothing is granted for it now. */
+    TMap<FRPGItemSlot, FGameplayAbilitySpecHandle> SlottedAbilities;
 
     FDelegateHandle SlotChangedHandle;
     FDelegateHandle InventoryLoadedHandle;

@@ -2,6 +2,10 @@
 
 class UClass;
 class UScriptStruct;
+template <typename T>
+class TClassBinder;
+template <typename T>
+class TStructBinder;
 
 /**
  * Declares a reflected class: its super class and its class getter. A class that exposes members to the
