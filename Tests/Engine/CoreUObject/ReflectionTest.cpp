@@ -1,4 +1,5 @@
 #include "CoreUObject/Class.h"
+#include "CoreUObject/Enum.h"
 #include "CoreUObject/Function.h"
 #include "CoreUObject/PropertyTypes.h"
 #include "CoreUObject/UObjectGlobals.h"
@@ -62,6 +63,18 @@ TEST(Reflection, CoreValueTypesAreStructureProperties)
     const FProperty* Y = Spot->GetStruct()->FindPropertyByName("Y");
     ASSERT_NE(Y, nullptr);
     EXPECT_EQ(*Y->ContainerPtrToValuePtr<float>(Spot->ContainerPtrToValuePtr(Object)), 2.0f);
+}
+
+TEST(Reflection, EnumerationsKeepTheirFullNameAndEnumerators)
+{
+    UEnum* Enum = StaticEnum_ETestMood();
+    EXPECT_EQ(Enum->GetPathName().ToStdString(), "/Script/CoreUObjectTests.ETestMood");
+    EXPECT_EQ(Enum->GetNameByValue(4), FName("ETestMood::Angry"));
+    EXPECT_EQ(Enum->GetValueByName("Calm"), 0);
+    const auto* Mood = dynamic_cast<const FEnumProperty*>(UEventSource::StaticClass()->FindPropertyByName("Mood"));
+    ASSERT_NE(Mood, nullptr);
+    EXPECT_EQ(Mood->GetEnum(), Enum);
+    EXPECT_EQ(Mood->GetSignedIntValue(Mood->ContainerPtrToValuePtr(NewObject<UEventSource>())), 4);
 }
 
 TEST(Reflection, ClassesAreNamedWithoutPrefixInTheirPackage)

@@ -3,6 +3,7 @@
 #include "CoreUObject/Registration.h"
 
 IMPLEMENT_CLASS(UEventSource, "/Script/CoreUObjectTests")
+IMPLEMENT_ENUM(ETestMood, "/Script/CoreUObjectTests", {"Calm", 0}, {"Angry", 4})
 IMPLEMENT_CONTENT_CLASS(UContentEventSource, "/Game/Tests")
 
 void UEventSource::OnPinged(int32 Count)
@@ -24,6 +25,7 @@ void UEventSource::BindReflection(TClassBinder<UEventSource>& Binder)
 {
     VM_PROPERTY(Binder, Health, EPropertyFlags::EditAnywhere | EPropertyFlags::BlueprintReadWrite);
     VM_PROPERTY(Binder, Spot, EPropertyFlags::EditAnywhere);
+    VM_PROPERTY(Binder, Mood, EPropertyFlags::EditAnywhere);
     VM_PROPERTY(Binder, Friend, EPropertyFlags::None);
     VM_PROPERTY(Binder, Others, EPropertyFlags::None);
     VM_SCRIPT_EVENT(Binder, OnPinged, EFunctionFlags::None, "Count");

@@ -2,10 +2,19 @@
 
 #include "Core/Array.h"
 #include "Core/Vector.h"
+#include "CoreUObject/EnumReflection.h"
 #include "CoreUObject/Object.h"
 
 template <typename T>
 class TClassBinder;
+
+/** A reflected enumeration: registered under its full name. */
+enum class ETestMood : uint8
+{
+    Calm,
+    Angry = 4,
+};
+DECLARE_ENUM(ETestMood)
 
 /** A native class with one event of each kind and a few reflected members. */
 class UEventSource : public UObject
@@ -26,6 +35,7 @@ public:
 
     int32 Health = 5;
     FVector Spot{1.0f, 2.0f, 3.0f};
+    ETestMood Mood = ETestMood::Angry;
     UObject* Friend = nullptr;
     TArray<UObject*> Others;
     TArray<int32> Received;

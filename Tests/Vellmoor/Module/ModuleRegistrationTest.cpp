@@ -1,3 +1,6 @@
+#include "Abilities/RPGPlayMontageAndWaitForEventDelegate.h"
+#include "Abilities/RPGAttributeSet.h"
+#include "Characters/RPGCharacterBase.h"
 #include "Core/App.h"
 #include "Core/ModuleManager.h"
 #include "CoreUObject/Class.h"
@@ -49,7 +52,9 @@ TEST_F(ModuleRegistration, PackageIsCompiledInAndRecordsItsDelegateSignatures)
         EXPECT_TRUE(Signature->HasAllFunctionFlags(EFunctionFlags::MulticastDelegate | EFunctionFlags::Public |
                                                    EFunctionFlags::Delegate));
     }
-    for (const char* Expected : {"OnInventoryItemChanged__DelegateSignature", "OnSlottedItemChanged__DelegateSignature",
+    EXPECT_EQ(Names.Num(), 7);
+    for (const char* Expected : {"RPGPlayMontageAndWaitForEventDelegate__DelegateSignature",
+                                 "OnInventoryItemChanged__DelegateSignature", "OnSlottedItemChanged__DelegateSignature",
                                  "OnInventoryLoaded__DelegateSignature", "OnSaveGameLoaded__DelegateSignature",
                                  "LostFocusSignature__DelegateSignature", "GainedFocusSignature__DelegateSignature"})
     {
@@ -66,6 +71,8 @@ struct FRegisteredName
 TEST_F(ModuleRegistration, TypesAreRegisteredInThePackageUnderTheirNames)
 {
     const FRegisteredName Cases[] = {
+        {"/Script/Vellmoor.RPGCharacterBase", [] { return static_cast<UObject*>(ARPGCharacterBase::StaticClass()); }},
+        {"/Script/Vellmoor.RPGAttributeSet", [] { return static_cast<UObject*>(URPGAttributeSet::StaticClass()); }},
         {"/Script/Vellmoor.RPGItemSlot", [] { return static_cast<UObject*>(FRPGItemSlot::StaticStruct()); }},
         {"/Script/Vellmoor.RPGItemData", [] { return static_cast<UObject*>(FRPGItemData::StaticStruct()); }},
         {"/Script/Vellmoor.OnSlottedItemChanged__DelegateSignature",
