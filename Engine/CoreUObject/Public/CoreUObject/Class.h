@@ -43,7 +43,7 @@ public:
     FName GetConfigName() const { return ClassConfigName; }
     void SetConfigName(FName Category) { ClassConfigName = Category; }
 
-    /** The C++ type name, with its prefix ("ARPGCharacterBase" for the class "RPGCharacterBase"). */
+    /** The C++ type name, with its prefix ("AMyCharacter" for the class "MyCharacter"). */
     const FString& GetCppName() const { return CppName; }
     void SetCppName(const FString& Name) { CppName = Name; }
 

@@ -12,7 +12,7 @@
 
 /**
  * Registration of reflected types, written once in each type's source file:
- *   IMPLEMENT_CLASS(ARPGCharacterBase, "/Script/Vellmoor")
+ *   IMPLEMENT_CLASS(AMyCharacter, "/Script/MyGame")
  * The class getter builds the class record on first use (super class, size, constructor, then the members
  * listed by BindReflection); a deferred registration made at static initialisation makes sure every record exists
  * once the engine has processed them at start-up (ProcessNewlyLoadedUObjects).
@@ -170,7 +170,7 @@ void ConstructNativeStruct(UScriptStruct*& OutStruct, const char* PackageName, c
 
 /**
  * Registers a reflected enumeration under its full name, with its enumerators:
- *   IMPLEMENT_ENUM(EButtonType, "/Script/Vellmoor", {"Confirm", 0}, {"Cancel", 1})
+ *   IMPLEMENT_ENUM(EMyMood, "/Script/MyGame", {"Calm", 0}, {"Angry", 1})
  */
 #define IMPLEMENT_ENUM(TEnum, PackageName, ...)                                                                   \
     UEnum* StaticEnum_##TEnum()                                                                                   \

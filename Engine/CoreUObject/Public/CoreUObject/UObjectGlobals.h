@@ -22,7 +22,7 @@ T* NewObject(UObject* Outer = nullptr, UClass* Class = nullptr, FName Name = NAM
 
 /** The object Name directly inside Outer (of Class or a subclass), or null. */
 UObject* StaticFindObjectFast(const UClass* Class, const UObject* Outer, FName Name);
-/** The object at a path such as "/Script/Vellmoor.RPGCharacterBase", or null. */
+/** The object at a path such as "/Script/MyGame.MyCharacter", or null. */
 UObject* StaticFindObject(const UClass* Class, const FString& PathName);
 
 template <typename T>
