@@ -27,7 +27,7 @@ TEST(RPGCharacterBase, FreshCharacterHasItsDefaultsComponentAndAttributeSet)
     EXPECT_FALSE(Character->bIsPlayer);
     EXPECT_EQ(Character->InputConfig, nullptr);
     EXPECT_EQ(Character->GetAbilitiesInitialized(), 0);
-    EXPECT_EQ(Character->GetPassiveEffectCount(), 0);
+    EXPECT_EQ(Character->CountAbilityEntries(), 0);
     EXPECT_FALSE(Character->HasInventorySource());
 
     UAbilitySystemComponent* Component = Character->GetAbilitySystemComponent();

@@ -60,7 +60,12 @@ public:
 
     void SetAbilitiesInitialized(bool bInitialized) { bAbilitiesInitialized = bInitialized ? 1 : 0; }
     int32 GetAbilitiesInitialized() const { return bAbilitiesInitialized; }
-    int32 GetPassiveEffectCount() const { return PassiveGameplayEffects.Num(); }
+    /** Startup abilities, default slotted abilities, slotted grants and passive effects, all together. */
+    int32 CountAbilityEntries() const
+    {
+        return GameplayAbilities.Num() + DefaultSlottedAbilities.Num() + SlottedAbilities.Num() +
+               PassiveGameplayEffects.Num();
+    }
     bool HasInventorySource() const { return InventorySource.GetObject() != nullptr; }
     URPGAttributeSet* GetAttributeSet() const { return AttributeSet; }
     /** Leaves the character without its attribute set (the component keeps the set it found). */
