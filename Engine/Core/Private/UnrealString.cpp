@@ -1,5 +1,7 @@
 #include "Core/UnrealString.h"
 
+#include "FormatV.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
@@ -30,15 +32,7 @@ FString FString::Printf(const char* Format, ...)
 {
     va_list Args;
     va_start(Args, Format);
-    va_list Copy;
-    va_copy(Copy, Args);
-    const int Size = std::vsnprintf(nullptr, 0, Format, Copy);
-    va_end(Copy);
-    std::string Result(static_cast<std::size_t>(std::max(Size, 0)), '\0');
-    if (Size > 0)
-    {
-        std::vsnprintf(Result.data(), Result.size() + 1, Format, Args);
-    }
+    std::string Result = FormatV(Format, Args);
     va_end(Args);
     return FString(std::move(Result));
 }
