@@ -17,7 +17,8 @@ void UAbilitySystemBlueprintLibrary::SendGameplayEventToActor(AActor* Actor, FGa
     {
         return;
     }
-    UAbilitySystemComponent* AbilitySystemComponent = UAbilitySystemGlobals::GetAbilitySystemComponentFromActor(Actor);
+    UAbilitySystemComponent* AbilitySystemComponent =
+        UAbilitySystemGlobals::GetAbilitySystemComponentFromActor(Actor, true);
     if (IsValid(AbilitySystemComponent))
     {
         AbilitySystemComponent->HandleGameplayEvent(EventTag, &Payload);

@@ -16,9 +16,9 @@ public:
     explicit UAbilitySystemBlueprintLibrary(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
     /**
-     * Hands the event to the ability system component that Actor reports through IAbilitySystemInterface
-     * (HandleGameplayEvent with EventTag and Payload). Nothing happens for a null or destroyed actor or one that
-     * reports no component.
+     * Hands the event to Actor's ability system component (HandleGameplayEvent with EventTag and Payload): the one it
+     * reports through IAbilitySystemInterface, else its first component. Nothing happens for a null or destroyed
+     * actor or one without a component.
      */
     static void SendGameplayEventToActor(AActor* Actor, FGameplayTag EventTag, FGameplayEventData Payload);
 
