@@ -25,10 +25,14 @@ TEST(RPGAttributeSet, NewSetHoldsTheDefaultsInBaseAndCurrentValues)
         const FGameplayAttributeData& Data;
         float Expected;
     } Cases[] = {
-        {"Health", Set->Health, 1.0f},          {"MaxHealth", Set->MaxHealth, 1.0f},
-        {"Mana", Set->Mana, 0.0f},              {"MaxMana", Set->MaxMana, 0.0f},
-        {"AttackPower", Set->AttackPower, 1.0f}, {"DefensePower", Set->DefensePower, 1.0f},
-        {"MoveSpeed", Set->MoveSpeed, 1.0f},    {"Damage", Set->Damage, 0.0f},
+        {"Health", Set->Health, 1.0f},
+        {"MaxHealth", Set->MaxHealth, 1.0f},
+        {"Mana", Set->Mana, 0.0f},
+        {"MaxMana", Set->MaxMana, 0.0f},
+        {"AttackPower", Set->AttackPower, 1.0f},
+        {"DefensePower", Set->DefensePower, 1.0f},
+        {"MoveSpeed", Set->MoveSpeed, 1.0f},
+        {"Damage", Set->Damage, 0.0f},
     };
     for (const auto& Case : Cases)
     {
@@ -45,8 +49,8 @@ TEST(RPGAttributeSet, IdentifiersNameTheSetsOwnProperties)
         &FAttributes::GetAttackPowerAttribute, &FAttributes::GetDefensePowerAttribute,
         &FAttributes::GetMoveSpeedAttribute,   &FAttributes::GetDamageAttribute,
     };
-    const char* Names[] = {"Health", "MaxHealth", "Mana", "MaxMana", "AttackPower", "DefensePower", "MoveSpeed",
-                           "Damage"};
+    const char* Names[] = {"Health",      "MaxHealth",    "Mana",      "MaxMana",
+                           "AttackPower", "DefensePower", "MoveSpeed", "Damage"};
     for (int32 Index = 0; Index < 8; ++Index)
     {
         const FGameplayAttribute Attribute = Getters[Index]();
@@ -91,20 +95,25 @@ TEST_P(MaximumChange, RescalesTheValueUnderItsMaximumWithoutNotifying)
     EXPECT_TRUE(Target->Events.IsEmpty()) << "executions on a maximum raise no event";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MaximumChange,
-    ::testing::Values(
-        FRescaleCase{"HalfHealthStaysHalf", 50, 100, 0, 0, UTestMaxHealth100Effect::StaticClass(), 100, 200, 0, 0},
-        FRescaleCase{"NoHealthStaysNone", 0, 100, 0, 0, UTestMaxHealth100Effect::StaticClass(), 0, 200, 0, 0},
-        // 3/7 x 10 / 10 is not 3/7 in floats: only skipping an unchanged maximum keeps the value exact.
-        FRescaleCase{"SameMaximumChangesNothing", 3.0f / 7.0f, 10, 0, 0, UTestMaxHealthOverride10Effect::StaticClass(),
-                     3.0f / 7.0f, 10, 0, 0},
-        FRescaleCase{"ManaFromAZeroMaximumGainsTheWholeMaximum", 1, 1, 0, 0, UTestMaxMana100Effect::StaticClass(), 1, 1,
-                     100, 100},
-        FRescaleCase{"ManaAboveAZeroMaximumGainsTheWholeMaximumToo", 1, 1, 5, 0, UTestMaxMana100Effect::StaticClass(),
-                     1, 1, 105, 100},
-        FRescaleCase{"ManaRescalesLikeHealth", 1, 1, 30, 40, UTestMaxMana100Effect::StaticClass(), 1, 1, 105, 140}),
-    [](const ::testing::TestParamInfo<FRescaleCase>& Info) { return std::string(Info.param.Name); });
+const float ThreeSevenths = 3.0f / 7.0f;
+
+// clang-format off
+const FRescaleCase RescaleCases[] = {
+    // name; Health, MaxHealth, Mana, MaxMana before; the effect; the four after
+    {"HalfHealthStaysHalf",                     50, 100, 0, 0,  UTestMaxHealth100Effect::StaticClass(), 100, 200, 0, 0},
+    {"NoHealthStaysNone",                       0, 100, 0, 0,   UTestMaxHealth100Effect::StaticClass(), 0, 200, 0, 0},
+    {"ManaFromAZeroMaximumGainsTheMaximum",     1, 1, 0, 0,     UTestMaxMana100Effect::StaticClass(),   1, 1, 100, 100},
+    {"ManaAboveAZeroMaximumGainsTheMaximumToo", 1, 1, 5, 0,     UTestMaxMana100Effect::StaticClass(),   1, 1, 105, 100},
+    {"ManaRescalesLikeHealth",                  1, 1, 30, 40,   UTestMaxMana100Effect::StaticClass(),   1, 1, 105, 140},
+    // 3/7 x 10 / 10 is not 3/7 in floats: only skipping an unchanged maximum keeps the value exact.
+    {"SameMaximumChangesNothing", ThreeSevenths, 10, 0, 0, UTestMaxHealthOverride10Effect::StaticClass(),
+     ThreeSevenths, 10, 0, 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaximumChange, ::testing::ValuesIn(RescaleCases),
+                         [](const ::testing::TestParamInfo<FRescaleCase>& Info)
+                         { return std::string(Info.param.Name); });
 
 TEST_F(CombatTest, LastingChangeOfTheMaximumRescalesOnApplicationAndOnRemoval)
 {
@@ -123,6 +132,13 @@ TEST_F(CombatTest, LastingChangeOfTheMaximumRescalesOnApplicationAndOnRemoval)
 }
 
 // Executions on Damage, Health, Mana and MoveSpeed.
+
+const FAttributeGetter DamageAttribute = &FAttributes::GetDamageAttribute;
+const FAttributeGetter HealthAttribute = &FAttributes::GetHealthAttribute;
+const FAttributeGetter ManaAttribute = &FAttributes::GetManaAttribute;
+const FAttributeGetter MoveSpeedAttribute = &FAttributes::GetMoveSpeedAttribute;
+const FAttributeGetter AttackPowerAttribute = &FAttributes::GetAttackPowerAttribute;
+const FAttributeGetter DefensePowerAttribute = &FAttributes::GetDefensePowerAttribute;
 
 struct FExecutionCase
 {
@@ -182,44 +198,49 @@ TEST_P(AttributeExecution, WritesTheClampedValueThenNotifiesTheTarget)
     EXPECT_TRUE(Attacker->Events.IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AttributeExecution,
-    ::testing::Values(
-        FExecutionCase{"DamageBeyondHealthStopsAtZero", UTestDamage30Effect::StaticClass(), &FAttributes::GetDamageAttribute,
-                       20, 100, 0, {{"OnDamaged", 30}, {"OnHealthChanged", -30}}},
-        FExecutionCase{"DamageWithinHealth", UTestDamage30Effect::StaticClass(), &FAttributes::GetDamageAttribute, 100,
-                       100, 70, {{"OnDamaged", 30}, {"OnHealthChanged", -30}}},
-        FExecutionCase{"NegativeDamageIsDropped", UTestDamageMinus5Effect::StaticClass(),
-                       &FAttributes::GetDamageAttribute, 20, 100, 20, {}},
-        FExecutionCase{"ZeroDamageIsDropped", UTestDamage0Effect::StaticClass(), &FAttributes::GetDamageAttribute, 20,
-                       100, 20, {}},
-        FExecutionCase{"HealingStopsAtTheMaximum", UTestHeal40Effect::StaticClass(), &FAttributes::GetHealthAttribute,
-                       90, 100, 100, {{"OnHealthChanged", 40}}},
-        FExecutionCase{"HealingWithinTheMaximum", UTestHeal40Effect::StaticClass(), &FAttributes::GetHealthAttribute, 30,
-                       100, 70, {{"OnHealthChanged", 40}}},
-        FExecutionCase{"HealthLossStopsAtZero", UTestHealthMinus500Effect::StaticClass(),
-                       &FAttributes::GetHealthAttribute, 60, 100, 0, {{"OnHealthChanged", -500}}},
-        FExecutionCase{"MultipliedHealthIsClampedAndReportsNoDelta", UTestHealthTimes2Effect::StaticClass(),
-                       &FAttributes::GetHealthAttribute, 60, 100, 100, {{"OnHealthChanged", 0}}},
-        FExecutionCase{"OverriddenHealthIsClampedAndReportsNoDelta", UTestHealthOverride150Effect::StaticClass(),
-                       &FAttributes::GetHealthAttribute, 60, 100, 100, {{"OnHealthChanged", 0}}},
-        FExecutionCase{"HealthNotANumberBecomesZero", UTestHealthTimesNaNEffect::StaticClass(),
-                       &FAttributes::GetHealthAttribute, 60, 100, 0, {{"OnHealthChanged", 0}}},
-        FExecutionCase{"ManaStopsAtTheMaximum", UTestMana30Effect::StaticClass(), &FAttributes::GetManaAttribute, 90,
-                       100, 100, {{"OnManaChanged", 30}}},
-        FExecutionCase{"OverriddenManaIsClampedAndReportsNoDelta", UTestManaOverride500Effect::StaticClass(),
-                       &FAttributes::GetManaAttribute, 10, 100, 100, {{"OnManaChanged", 0}}},
-        FExecutionCase{"MoveSpeedReportsTheAddedMagnitude", UTestMoveSpeed399Effect::StaticClass(),
-                       &FAttributes::GetMoveSpeedAttribute, 1, 0, 400, {{"OnMoveSpeedChanged", 399}}},
-        FExecutionCase{"MultipliedMoveSpeedReportsNoDelta", UTestMoveSpeedTimes3Effect::StaticClass(),
-                       &FAttributes::GetMoveSpeedAttribute, 200, 0, 600, {{"OnMoveSpeedChanged", 0}}},
-        FExecutionCase{"MoveSpeedIsNotClamped", UTestMoveSpeedMinus50Effect::StaticClass(),
-                       &FAttributes::GetMoveSpeedAttribute, 20, 0, -30, {{"OnMoveSpeedChanged", -50}}},
-        FExecutionCase{"AttackPowerRaisesNoEvent", UTestAttackPower5Effect::StaticClass(),
-                       &FAttributes::GetAttackPowerAttribute, 1, 0, 6, {}},
-        FExecutionCase{"DefensePowerRaisesNoEvent", UTestDefensePower5Effect::StaticClass(),
-                       &FAttributes::GetDefensePowerAttribute, 1, 0, 6, {}}),
-    [](const ::testing::TestParamInfo<FExecutionCase>& Info) { return std::string(Info.param.Name); });
+// clang-format off
+const FExecutionCase ExecutionCases[] = {
+    // name, effect, attribute; its value before, its maximum, its value after; the events
+    {"DamageBeyondHealthStopsAtZero",        UTestDamage30Effect::StaticClass(),          DamageAttribute,
+     20, 100, 0, {{"OnDamaged", 30}, {"OnHealthChanged", -30}}},
+    {"DamageWithinHealth",                   UTestDamage30Effect::StaticClass(),          DamageAttribute,
+     100, 100, 70, {{"OnDamaged", 30}, {"OnHealthChanged", -30}}},
+    {"NegativeDamageIsDropped",              UTestDamageMinus5Effect::StaticClass(),      DamageAttribute,
+     20, 100, 20, {}},
+    {"ZeroDamageIsDropped",                  UTestDamage0Effect::StaticClass(),           DamageAttribute,
+     20, 100, 20, {}},
+    {"HealingStopsAtTheMaximum",             UTestHeal40Effect::StaticClass(),            HealthAttribute,
+     90, 100, 100, {{"OnHealthChanged", 40}}},
+    {"HealingWithinTheMaximum",              UTestHeal40Effect::StaticClass(),            HealthAttribute,
+     30, 100, 70, {{"OnHealthChanged", 40}}},
+    {"HealthLossStopsAtZero",                UTestHealthMinus500Effect::StaticClass(),    HealthAttribute,
+     60, 100, 0, {{"OnHealthChanged", -500}}},
+    {"MultipliedHealthIsClampedWithNoDelta", UTestHealthTimes2Effect::StaticClass(),      HealthAttribute,
+     60, 100, 100, {{"OnHealthChanged", 0}}},
+    {"OverriddenHealthIsClampedWithNoDelta", UTestHealthOverride150Effect::StaticClass(), HealthAttribute,
+     60, 100, 100, {{"OnHealthChanged", 0}}},
+    {"HealthNotANumberBecomesZero",          UTestHealthTimesNaNEffect::StaticClass(),    HealthAttribute,
+     60, 100, 0, {{"OnHealthChanged", 0}}},
+    {"ManaStopsAtTheMaximum",                UTestMana30Effect::StaticClass(),            ManaAttribute,
+     90, 100, 100, {{"OnManaChanged", 30}}},
+    {"OverriddenManaIsClampedWithNoDelta",   UTestManaOverride500Effect::StaticClass(),   ManaAttribute,
+     10, 100, 100, {{"OnManaChanged", 0}}},
+    {"MoveSpeedReportsTheAddedMagnitude",    UTestMoveSpeed399Effect::StaticClass(),      MoveSpeedAttribute,
+     1, 0, 400, {{"OnMoveSpeedChanged", 399}}},
+    {"MultipliedMoveSpeedReportsNoDelta",    UTestMoveSpeedTimes3Effect::StaticClass(),   MoveSpeedAttribute,
+     200, 0, 600, {{"OnMoveSpeedChanged", 0}}},
+    {"MoveSpeedIsNotClamped",                UTestMoveSpeedMinus50Effect::StaticClass(),  MoveSpeedAttribute,
+     20, 0, -30, {{"OnMoveSpeedChanged", -50}}},
+    {"AttackPowerRaisesNoEvent",             UTestAttackPower5Effect::StaticClass(),      AttackPowerAttribute,
+     1, 0, 6, {}},
+    {"DefensePowerRaisesNoEvent",            UTestDefensePower5Effect::StaticClass(),     DefensePowerAttribute,
+     1, 0, 6, {}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, AttributeExecution, ::testing::ValuesIn(ExecutionCases),
+                         [](const ::testing::TestParamInfo<FExecutionCase>& Info)
+                         { return std::string(Info.param.Name); });
 
 TEST_F(CombatTest, DamageIsResetAfterEveryExecutionSoHitsDoNotAddUp)
 {
@@ -228,10 +249,10 @@ TEST_F(CombatTest, DamageIsResetAfterEveryExecutionSoHitsDoNotAddUp)
     Strike(UTestDamage30Effect::StaticClass(), Target);
 
     EXPECT_EQ(Target->GetHealth(), 40.0f);
-    EXPECT_EQ(Target->Summary(), (TArray<FEventSummary>{{"OnDamaged", 30.0f},
-                                                        {"OnHealthChanged", -30.0f},
-                                                        {"OnDamaged", 30.0f},
-                                                        {"OnHealthChanged", -30.0f}}));
+    EXPECT_EQ(
+        Target->Summary(),
+        (TArray<FEventSummary>{
+            {"OnDamaged", 30.0f}, {"OnHealthChanged", -30.0f}, {"OnDamaged", 30.0f}, {"OnHealthChanged", -30.0f}}));
 }
 
 TEST_F(CombatTest, HandlersReadTheValuesAlreadyWritten)
@@ -287,12 +308,12 @@ TEST_F(CombatTest, EventsCarryTheSourceTagsAndTheDamageCarriesTheContextsHit)
 
 // Who dealt the damage.
 
-enum class ESource : uint8
+enum ESource : uint8
 {
-    Attacker,
-    Weapon,
-    Trap,
-    None,
+    TheAttacker,
+    TheWeapon,
+    TheTrap,
+    Nobody,
 };
 
 struct FSourceCase
@@ -321,11 +342,11 @@ protected:
     {
         switch (Source)
         {
-        case ESource::Attacker:
+        case TheAttacker:
             return Attacker;
-        case ESource::Weapon:
+        case TheWeapon:
             return Weapon;
-        case ESource::Trap:
+        case TheTrap:
             return Trap;
         default:
             return nullptr;
@@ -349,7 +370,7 @@ TEST_P(DamageSource, SourceCharacterComesThroughTheControllerAndSourceActorIsThe
         World.Spawn<APlayerController>()->Possess(Attacker);
     }
     UAbilitySystemComponent* Source =
-        Case.SpecMaker == ESource::Trap ? Trap->GetAbilitySystemComponent() : AbilitySystemOf(Attacker);
+        Case.SpecMaker == TheTrap ? Trap->GetAbilitySystemComponent() : AbilitySystemOf(Attacker);
     FGameplayEffectContextHandle Context(UAbilitySystemGlobals::Get().AllocGameplayEffectContext());
     Context.AddInstigator(ActorFor(Case.Instigator), ActorFor(Case.Causer));
 
@@ -360,24 +381,22 @@ TEST_P(DamageSource, SourceCharacterComesThroughTheControllerAndSourceActorIsThe
     EXPECT_EQ(Target->Events[0].DamageCauser, ActorFor(Case.ExpectedActor));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamageSource,
-    ::testing::Values(
-        FSourceCase{"AIControlledWithAWeapon", "AI", ESource::Attacker, ESource::Attacker, ESource::Weapon,
-                    ESource::Attacker, ESource::Weapon},
-        FSourceCase{"AIControlledCausingItself", "AI", ESource::Attacker, ESource::Attacker, ESource::Attacker,
-                    ESource::Attacker, ESource::Attacker},
-        FSourceCase{"AIControlledWithoutACauser", "AI", ESource::Attacker, ESource::Attacker, ESource::None,
-                    ESource::Attacker, ESource::Attacker},
-        FSourceCase{"PlayerControlledWithAWeapon", "Player", ESource::Attacker, ESource::Attacker, ESource::Weapon,
-                    ESource::Attacker, ESource::Weapon},
-        FSourceCase{"UnpossessedWithAWeapon", "", ESource::Attacker, ESource::Attacker, ESource::Weapon,
-                    ESource::Attacker, ESource::Weapon},
-        FSourceCase{"TrapIsNoCharacter", "", ESource::Trap, ESource::Trap, ESource::Trap, ESource::None,
-                    ESource::Trap},
-        FSourceCase{"NoInstigatorIgnoresTheCauser", "", ESource::Attacker, ESource::None, ESource::Weapon,
-                    ESource::None, ESource::None}),
-    [](const ::testing::TestParamInfo<FSourceCase>& Info) { return std::string(Info.param.Name); });
+// clang-format off
+const FSourceCase SourceCases[] = {
+    // name, controller, spec maker, instigator, causer; expected source character, source actor
+    {"AIControlledWithAWeapon",      "AI",     TheAttacker, TheAttacker, TheWeapon,   TheAttacker, TheWeapon},
+    {"AIControlledCausingItself",    "AI",     TheAttacker, TheAttacker, TheAttacker, TheAttacker, TheAttacker},
+    {"AIControlledWithoutACauser",   "AI",     TheAttacker, TheAttacker, Nobody,      TheAttacker, TheAttacker},
+    {"PlayerControlledWithAWeapon",  "Player", TheAttacker, TheAttacker, TheWeapon,   TheAttacker, TheWeapon},
+    {"UnpossessedWithAWeapon",       "",       TheAttacker, TheAttacker, TheWeapon,   TheAttacker, TheWeapon},
+    {"TrapIsNoCharacter",            "",       TheTrap,     TheTrap,     TheTrap,     Nobody,      TheTrap},
+    {"NoInstigatorIgnoresTheCauser", "",       TheAttacker, Nobody,      TheWeapon,   Nobody,      Nobody},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamageSource, ::testing::ValuesIn(SourceCases),
+                         [](const ::testing::TestParamInfo<FSourceCase>& Info)
+                         { return std::string(Info.param.Name); });
 
 TEST_F(CombatTest, DamageToAnAvatarThatIsNoCharacterIsStillResetAndClamped)
 {

@@ -156,6 +156,7 @@ struct FGateCase
 
 TEST_F(CombatTest, HealthManaAndMoveSpeedEventsWaitForTheAbilitiesButDamageDoesNot)
 {
+    // clang-format off
     const FGateCase Cases[] = {
         {"damage", UTestDamage30Effect::StaticClass(), {{"OnDamaged", 30}},
          {{"OnDamaged", 30}, {"OnHealthChanged", -30}}},
@@ -163,6 +164,7 @@ TEST_F(CombatTest, HealthManaAndMoveSpeedEventsWaitForTheAbilitiesButDamageDoesN
         {"mana", UTestMana30Effect::StaticClass(), {}, {{"OnManaChanged", 30}}},
         {"move speed", UTestMoveSpeed399Effect::StaticClass(), {}, {{"OnMoveSpeedChanged", 399}}},
     };
+    // clang-format on
     for (const FGateCase& Case : Cases)
     {
         for (const bool bInitialised : {false, true})

@@ -13,7 +13,10 @@ FGameplayTag CombatTag(const char* Name)
 
 // Combatant
 
-ATestCombatant::ATestCombatant(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
+ATestCombatant::ATestCombatant(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}
 
 void ATestCombatant::BindReflection(TClassBinder<ATestCombatant>& Binder)
 {
@@ -72,7 +75,10 @@ void ATestCombatant::HandleMoveSpeedChanged(float DeltaValue, const FGameplayTag
 
 IMPLEMENT_CONTENT_CLASS(ATestCombatant, "/Game/Tests")
 
-ATestSwiftCombatant::ATestSwiftCombatant(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
+ATestSwiftCombatant::ATestSwiftCombatant(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}
 
 float ATestSwiftCombatant::GetMoveSpeed() const
 {
@@ -83,7 +89,8 @@ IMPLEMENT_CLASS(ATestSwiftCombatant, "/Script/VellmoorTests")
 
 // Trap
 
-ATestTrapActor::ATestTrapActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ATestTrapActor::ATestTrapActor(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     AbilitySystemComponent = CreateDefaultSubobject<URPGAbilitySystemComponent>("AbilitySystemComponent");
     AttributeSet = CreateDefaultSubobject<URPGAttributeSet>("AttributeSet");
@@ -107,8 +114,7 @@ IMPLEMENT_CONTENT_CLASS(ATestTrapActor, "/Game/Tests")
 
 namespace
 {
-void AddModifier(UGameplayEffect& Effect, const FGameplayAttribute& Attribute, EGameplayModOp::Type Op,
-                 float Magnitude)
+void AddModifier(UGameplayEffect& Effect, const FGameplayAttribute& Attribute, EGameplayModOp::Type Op, float Magnitude)
 {
     Effect.Modifiers.Add(FGameplayModifierInfo(Attribute, Op, FScalableFloat(Magnitude)));
 }
@@ -121,7 +127,8 @@ FGameplayEffectExecutionDefinition DamageExecution()
 }
 } // namespace
 
-UTestDamageEffect::UTestDamageEffect(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UTestDamageEffect::UTestDamageEffect(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     Executions.Add(DamageExecution());
     InheritableGameplayEffectTags.AddTag(CombatTag("Test.Damage"));
@@ -140,10 +147,11 @@ UTestWeaponDamageEffect::UTestWeaponDamageEffect(const FObjectInitializer& Objec
 IMPLEMENT_CONTENT_CLASS(UTestWeaponDamageEffect, "/Game/Tests")
 
 #define IMPLEMENT_TEST_MODIFIER_EFFECT(TClass, AttributeName, Op, Magnitude)                                           \
-    TClass::TClass(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)                         \
-    {                                                                                                              \
+    TClass::TClass(const FObjectInitializer& ObjectInitializer)                                                        \
+        : Super(ObjectInitializer)                                                                                     \
+    {                                                                                                                  \
         AddModifier(*this, URPGAttributeSet::Get##AttributeName##Attribute(), EGameplayModOp::Op, Magnitude);          \
-    }                                                                                                              \
+    }                                                                                                                  \
     IMPLEMENT_CONTENT_CLASS(TClass, "/Game/Tests")
 
 IMPLEMENT_TEST_MODIFIER_EFFECT(UTestDamage30Effect, Damage, Additive, 30.0f)

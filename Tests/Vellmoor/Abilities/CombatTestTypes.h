@@ -111,12 +111,12 @@ public:
 };
 
 /** Declares an instant content effect; its constructor (in the source) fills the definition. */
-#define DECLARE_TEST_EFFECT(TClass)                                                                                \
-    class TClass : public UGameplayEffect                                                                          \
-    {                                                                                                              \
-        DECLARE_CLASS(TClass, UGameplayEffect)                                                                     \
-    public:                                                                                                        \
-        explicit TClass(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());                 \
+#define DECLARE_TEST_EFFECT(TClass)                                                                                    \
+    class TClass : public UGameplayEffect                                                                              \
+    {                                                                                                                  \
+        DECLARE_CLASS(TClass, UGameplayEffect)                                                                         \
+    public:                                                                                                            \
+        explicit TClass(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());                      \
     };
 
 // The game's damage effects: instant, executing the damage formula, tagged "Test.Damage".
@@ -128,24 +128,24 @@ DECLARE_TEST_EFFECT(UTestWeaponDamageEffect)
 
 // Instant effects with one modifier and no execution.
 
-DECLARE_TEST_EFFECT(UTestDamage30Effect)         // Damage + 30
-DECLARE_TEST_EFFECT(UTestDamageMinus5Effect)     // Damage + -5
-DECLARE_TEST_EFFECT(UTestDamage0Effect)          // Damage + 0
-DECLARE_TEST_EFFECT(UTestHeal40Effect)           // Health + 40
-DECLARE_TEST_EFFECT(UTestHealthTimes2Effect)     // Health x 2
-DECLARE_TEST_EFFECT(UTestHealthOverride150Effect) // Health = 150
-DECLARE_TEST_EFFECT(UTestHealthMinus500Effect)   // Health + -500
-DECLARE_TEST_EFFECT(UTestHealthTimesNaNEffect)   // Health x not-a-number
-DECLARE_TEST_EFFECT(UTestMana30Effect)           // Mana + 30
-DECLARE_TEST_EFFECT(UTestManaOverride500Effect)  // Mana = 500
-DECLARE_TEST_EFFECT(UTestMoveSpeed399Effect)     // MoveSpeed + 399
-DECLARE_TEST_EFFECT(UTestMoveSpeedTimes3Effect)  // MoveSpeed x 3
-DECLARE_TEST_EFFECT(UTestMoveSpeedMinus50Effect) // MoveSpeed + -50
-DECLARE_TEST_EFFECT(UTestAttackPower5Effect)     // AttackPower + 5
-DECLARE_TEST_EFFECT(UTestDefensePower5Effect)    // DefensePower + 5
-DECLARE_TEST_EFFECT(UTestMaxHealth100Effect)     // MaxHealth + 100
+DECLARE_TEST_EFFECT(UTestDamage30Effect)            // Damage + 30
+DECLARE_TEST_EFFECT(UTestDamageMinus5Effect)        // Damage + -5
+DECLARE_TEST_EFFECT(UTestDamage0Effect)             // Damage + 0
+DECLARE_TEST_EFFECT(UTestHeal40Effect)              // Health + 40
+DECLARE_TEST_EFFECT(UTestHealthTimes2Effect)        // Health x 2
+DECLARE_TEST_EFFECT(UTestHealthOverride150Effect)   // Health = 150
+DECLARE_TEST_EFFECT(UTestHealthMinus500Effect)      // Health + -500
+DECLARE_TEST_EFFECT(UTestHealthTimesNaNEffect)      // Health x not-a-number
+DECLARE_TEST_EFFECT(UTestMana30Effect)              // Mana + 30
+DECLARE_TEST_EFFECT(UTestManaOverride500Effect)     // Mana = 500
+DECLARE_TEST_EFFECT(UTestMoveSpeed399Effect)        // MoveSpeed + 399
+DECLARE_TEST_EFFECT(UTestMoveSpeedTimes3Effect)     // MoveSpeed x 3
+DECLARE_TEST_EFFECT(UTestMoveSpeedMinus50Effect)    // MoveSpeed + -50
+DECLARE_TEST_EFFECT(UTestAttackPower5Effect)        // AttackPower + 5
+DECLARE_TEST_EFFECT(UTestDefensePower5Effect)       // DefensePower + 5
+DECLARE_TEST_EFFECT(UTestMaxHealth100Effect)        // MaxHealth + 100
 DECLARE_TEST_EFFECT(UTestMaxHealthOverride10Effect) // MaxHealth = 10
-DECLARE_TEST_EFFECT(UTestMaxMana100Effect)       // MaxMana + 100
+DECLARE_TEST_EFFECT(UTestMaxMana100Effect)          // MaxMana + 100
 /** Infinite: MaxHealth x 2 while active. */
 DECLARE_TEST_EFFECT(UTestMaxHealthDoubledBuff)
 

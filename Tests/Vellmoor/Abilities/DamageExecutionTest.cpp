@@ -45,8 +45,8 @@ TEST_P(DamageFormula, DealsAttackPowerOverDefensePowerTimesDamageWhenAboveZero)
     if (Case.Expected > 0.0f)
     {
         // Exact floats: the execution's own single-precision result reaches the events unchanged.
-        EXPECT_EQ(Target->Summary(), (TArray<FEventSummary>{{"OnDamaged", Case.Expected},
-                                                            {"OnHealthChanged", -Case.Expected}}));
+        EXPECT_EQ(Target->Summary(),
+                  (TArray<FEventSummary>{{"OnDamaged", Case.Expected}, {"OnHealthChanged", -Case.Expected}}));
         EXPECT_EQ(Base(Target, FAttributes::GetHealthAttribute()), TargetHealth - Case.Expected);
     }
     else
@@ -61,19 +61,24 @@ TEST_P(DamageFormula, DealsAttackPowerOverDefensePowerTimesDamageWhenAboveZero)
 
 const float NotANumber = std::numeric_limits<float>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamageFormula,
-    ::testing::Values(FFormulaCase{"TenOverFiveTimesTwenty", 10.0f, 5.0f, 20.0f, 40.0f},
-                      FFormulaCase{"DefenseZeroCountsAsOne", 10.0f, 0.0f, 20.0f, 200.0f},
-                      FFormulaCase{"DefenseMinusZeroCountsAsOne", 10.0f, -0.0f, 20.0f, 200.0f},
-                      FFormulaCase{"DefenseNotANumberCountsAsOne", 10.0f, NotANumber, 20.0f, 200.0f},
-                      // 1/3 rounds to a float before the multiplication: 3.3333335, not 10/3 = 3.3333333.
-                      FFormulaCase{"QuotientIsAFloatBeforeTheProduct", 1.0f, 3.0f, 10.0f, 3.3333335f},
-                      FFormulaCase{"NegativeDefenseEmitsNothing", 10.0f, -5.0f, 20.0f, 0.0f},
-                      FFormulaCase{"NegativeAttackEmitsNothing", -10.0f, 5.0f, 20.0f, 0.0f},
-                      FFormulaCase{"AttackerDamageZeroEmitsNothing", 10.0f, 5.0f, 0.0f, 0.0f},
-                      FFormulaCase{"AttackZeroEmitsNothing", 0.0f, 5.0f, 20.0f, 0.0f}),
-    [](const ::testing::TestParamInfo<FFormulaCase>& Info) { return std::string(Info.param.Name); });
+// clang-format off
+const FFormulaCase FormulaCases[] = {
+    {"TenOverFiveTimesTwenty",           10.0f,  5.0f,       20.0f, 40.0f},
+    {"DefenseZeroCountsAsOne",           10.0f,  0.0f,       20.0f, 200.0f},
+    {"DefenseMinusZeroCountsAsOne",      10.0f,  -0.0f,      20.0f, 200.0f},
+    {"DefenseNotANumberCountsAsOne",     10.0f,  NotANumber, 20.0f, 200.0f},
+    // 1/3 rounds to a float before the multiplication: 3.3333335, not 10/3 = 3.3333333.
+    {"QuotientIsAFloatBeforeTheProduct", 1.0f,   3.0f,       10.0f, 3.3333335f},
+    {"NegativeDefenseEmitsNothing",      10.0f,  -5.0f,      20.0f, 0.0f},
+    {"NegativeAttackEmitsNothing",       -10.0f, 5.0f,       20.0f, 0.0f},
+    {"AttackerDamageZeroEmitsNothing",   10.0f,  5.0f,       0.0f,  0.0f},
+    {"AttackZeroEmitsNothing",           0.0f,   5.0f,       20.0f, 0.0f},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamageFormula, ::testing::ValuesIn(FormulaCases),
+                         [](const ::testing::TestParamInfo<FFormulaCase>& Info)
+                         { return std::string(Info.param.Name); });
 
 TEST_F(CombatTest, AttackerValuesAreTakenWhenTheSpecIsMadeAndDefenseWhenItExecutes)
 {
