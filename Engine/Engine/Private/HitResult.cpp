@@ -14,6 +14,12 @@ void FHitResult::BindReflection(TStructBinder<FHitResult>& B)
     VM_STRUCT_PROPERTY(B, Time, EPropertyFlags::BlueprintVisible);
     VM_STRUCT_PROPERTY(B, Distance, EPropertyFlags::BlueprintVisible);
     VM_STRUCT_PROPERTY(B, PenetrationDepth, EPropertyFlags::BlueprintVisible);
+    VM_STRUCT_PROPERTY(B, Location, EPropertyFlags::BlueprintVisible);
+    VM_STRUCT_PROPERTY(B, ImpactPoint, EPropertyFlags::BlueprintVisible);
+    VM_STRUCT_PROPERTY(B, Normal, EPropertyFlags::BlueprintVisible);
+    VM_STRUCT_PROPERTY(B, ImpactNormal, EPropertyFlags::BlueprintVisible);
+    VM_STRUCT_PROPERTY(B, TraceStart, EPropertyFlags::BlueprintVisible);
+    VM_STRUCT_PROPERTY(B, TraceEnd, EPropertyFlags::BlueprintVisible);
     VM_STRUCT_PROPERTY(B, BoneName, EPropertyFlags::BlueprintVisible);
     VM_STRUCT_PROPERTY(B, Actor, EPropertyFlags::BlueprintVisible);
     VM_STRUCT_PROPERTY(B, Component, EPropertyFlags::BlueprintVisible);

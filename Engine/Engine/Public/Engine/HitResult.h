@@ -12,8 +12,7 @@ class TStructBinder;
 
 /**
  * The result of a trace or sweep: where it hit and what. The runtime has no collision queries of its own, so hit
- * results come from whoever fills them (events, tests). The vector members are not reflected: the reflection has
- * no vector properties yet.
+ * results come from whoever fills them (events, tests).
  */
 struct FHitResult
 {
