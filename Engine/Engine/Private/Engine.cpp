@@ -1,7 +1,10 @@
 #include "Engine/Engine.h"
 
+#include "Core/Config.h"
 #include "Core/ModuleManager.h"
 #include "CoreUObject/Registration.h"
+#include "CoreUObject/UObjectGlobals.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
 
 IMPLEMENT_CLASS(UEngine, "/Script/Engine")
@@ -12,6 +15,7 @@ void UEngine::BindReflection(TClassBinder<UEngine>& B)
 {
     B.Config("Engine");
     VM_PROPERTY(B, GameWorld, EPropertyFlags::Transient);
+    VM_PROPERTY(B, GameViewport, EPropertyFlags::Transient);
 }
 
 UEngine::UEngine(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
@@ -21,6 +25,22 @@ UEngine::UEngine(const FObjectInitializer& ObjectInitializer) : Super(ObjectInit
 void UEngine::Init()
 {
     FModuleManager::Get().LoadAllStaticallyLinkedModules();
+    CreateGameViewport();
+}
+
+void UEngine::CreateGameViewport()
+{
+    UClass* ClientClass = UGameViewportClient::StaticClass();
+    FString ClassPath;
+    if (GConfig->GetString("/Script/Engine.Engine", "GameViewportClientClassName", ClassPath, GEngineIni))
+    {
+        UClass* Configured = FindObject<UClass>(ClassPath);
+        if (Configured && Configured->IsChildOf(UGameViewportClient::StaticClass()))
+        {
+            ClientClass = Configured;
+        }
+    }
+    GameViewport = NewObject<UGameViewportClient>(this, ClientClass, FName("GameViewport"));
 }
 
 void UEngine::PreExit()

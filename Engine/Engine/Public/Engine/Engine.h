@@ -5,6 +5,7 @@
 #include "CoreUObject/Object.h"
 #include "CoreUObject/ObjectInitializer.h"
 
+class UGameViewportClient;
 class UWorld;
 
 template <typename T>
@@ -43,6 +44,12 @@ public:
     /** Shuts the modules down in reverse load order. */
     virtual void PreExit();
 
+    /**
+     * The game's viewport client, of the class "/Script/Engine.Engine" GameViewportClientClassName names (the
+     * engine's own class when it names none or an unknown one); made by Init.
+     */
+    UGameViewportClient* GameViewport = nullptr;
+
     /** Runs one frame of the game world (when there is one). */
     virtual void Tick(float DeltaSeconds);
     /** The world the program plays in; tests make their own worlds and leave this null. */
@@ -64,6 +71,8 @@ public:
     static void BindReflection(TClassBinder<UEngine>& Binder);
 
 private:
+    void CreateGameViewport();
+
     UWorld* GameWorld = nullptr;
     TArray<FOnScreenDebugMessage> ScreenMessages;
 };

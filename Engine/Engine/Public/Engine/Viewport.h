@@ -1,0 +1,25 @@
+#pragma once
+
+class UGameViewportClient;
+
+/**
+ * The game's window as the engine sees it. The runtime is headless, so focus changes come from whoever drives the
+ * window (the program, a test); each change is reported to the viewport's client.
+ */
+class FViewport
+{
+public:
+    explicit FViewport(UGameViewportClient* InClient) : Client(InClient) {}
+
+    bool HasFocus() const { return bHasFocus; }
+    /** The window gained or lost the desktop's focus: tells the client once per change. */
+    void SetFocus(bool bInHasFocus);
+
+    UGameViewportClient* GetClient() const { return Client; }
+
+private:
+    friend class UGameViewportClient;
+
+    UGameViewportClient* Client;
+    bool bHasFocus = true;
+};
