@@ -6,6 +6,7 @@
 #include "Engine/PlayerController.h"
 #include "Engine/SceneComponent.h"
 #include "Engine/TimerManager.h"
+#include "Engine/WorldSubsystem.h"
 
 IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 
@@ -19,7 +20,8 @@ void UWorld::BindReflection(TClassBinder<UWorld>& B)
 }
 
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
-    : Super(ObjectInitializer), TimerManager(std::make_unique<FTimerManager>())
+    : Super(ObjectInitializer), TimerManager(std::make_unique<FTimerManager>()),
+      SubsystemCollection(UWorldSubsystem::StaticClass())
 {
 }
 
@@ -35,6 +37,7 @@ UWorld* UWorld::CreateWorld(FName WorldName)
     }
     UWorld* World = NewObject<UWorld>(Package, UWorld::StaticClass(), Name);
     World->AddToRoot();
+    World->SubsystemCollection.Initialize(World);
     return World;
 }
 
@@ -61,6 +64,7 @@ void UWorld::DestroyWorld()
         }
     }
     Actors.Empty();
+    SubsystemCollection.Deinitialize();
     TimerManager->ClearAllTimers();
     bBegunPlay = false;
     RemoveFromRoot();
@@ -158,6 +162,17 @@ bool UWorld::DestroyActor(AActor* Actor, bool, bool)
     Actors.Remove(Actor);
     Actor->MarkDestroyed();
     return true;
+}
+
+UWorldSubsystem* UWorld::GetSubsystemBase(UClass* SubsystemClass) const
+{
+    return static_cast<UWorldSubsystem*>(SubsystemCollection.GetSubsystemInternal(SubsystemClass));
+}
+
+void UWorld::AddReferencedObjects(FReferenceCollector& Collector)
+{
+    Super::AddReferencedObjects(Collector);
+    SubsystemCollection.AddReferencedObjects(Collector);
 }
 
 APlayerController* UWorld::GetFirstPlayerController() const

@@ -6,6 +6,7 @@
 #include "CoreUObject/Object.h"
 #include "CoreUObject/ObjectInitializer.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/SubsystemCollection.h"
 
 #include <memory>
 
@@ -13,6 +14,7 @@ class AActor;
 class APawn;
 class APlayerController;
 class FTimerManager;
+class UWorldSubsystem;
 template <typename T>
 class TClassBinder;
 
@@ -46,11 +48,15 @@ public:
     ~UWorld() override;
 
     /**
-     * Makes a world in the transient package and adds it to the root set. WorldName is a base: when a world of
-     * that name still exists a numbered name is used.
+     * Makes a world in the transient package and adds it to the root set, then makes and initialises one subsystem
+     * of every concrete UWorldSubsystem class. WorldName is a base: when a world of that name still exists a
+     * numbered name is used.
      */
     static UWorld* CreateWorld(FName WorldName = NAME_None);
-    /** Ends play for every actor, destroys them, clears the timers and takes the world out of the root set. */
+    /**
+     * Ends play for every actor, destroys them, deinitialises and destroys the subsystems, clears the timers and
+     * takes the world out of the root set.
+     */
     void DestroyWorld();
 
     UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
@@ -108,6 +114,18 @@ public:
 
     FTimerManager& GetTimerManager() const { return *TimerManager; }
 
+    /** The world's subsystem of class T (or of a subclass of T); null once the world is torn down. */
+    template <typename T>
+    T* GetSubsystem() const
+    {
+        return SubsystemCollection.GetSubsystem<T>();
+    }
+    /** The world's subsystem of SubsystemClass (or of a subclass), or null. */
+    UWorldSubsystem* GetSubsystemBase(UClass* SubsystemClass) const;
+
+    /** Keeps the subsystems alive: they are held natively, not through a reflected property. */
+    void AddReferencedObjects(FReferenceCollector& Collector) override;
+
     static void BindReflection(TClassBinder<UWorld>& Binder);
 
 private:
@@ -117,6 +135,7 @@ private:
     /** The world's actors; reflected, so the collector keeps them alive while they are in the world. */
     TArray<AActor*> Actors;
     std::unique_ptr<FTimerManager> TimerManager;
+    FSubsystemCollectionBase SubsystemCollection;
     float TimeSeconds = 0.0f;
     float DeltaTimeSeconds = 0.0f;
     float GravityZ = -980.0f;
