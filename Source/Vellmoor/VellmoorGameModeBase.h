@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/GameModeBase.h"
+
+/** The module's own game mode: the engine's game mode with nothing added; content or configuration may name it. */
+class AVellmoorGameModeBase : public AGameModeBase
+{
+    DECLARE_CLASS(AVellmoorGameModeBase, AGameModeBase)
+
+public:
+    explicit AVellmoorGameModeBase(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
