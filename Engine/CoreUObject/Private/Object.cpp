@@ -6,6 +6,7 @@
 #include "CoreUObject/Package.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/Replication.h"
+#include "CoreUObject/TaggedPropertySerialization.h"
 #include "CoreUObject/UObjectArray.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "ObjectNameIndex.h"
@@ -100,6 +101,11 @@ UWorld* UObject::GetWorld() const
 
 void UObject::AddReferencedObjects(FReferenceCollector&)
 {
+}
+
+void UObject::Serialize(FArchive& Ar)
+{
+    SerializeTaggedProperties(Ar, GetClass(), this);
 }
 
 void UObject::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>&) const

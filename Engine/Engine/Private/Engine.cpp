@@ -4,6 +4,7 @@
 #include "Core/ModuleManager.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
+#include "Engine/AsyncSaveGameQueue.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
 
@@ -50,6 +51,7 @@ void UEngine::PreExit()
 
 void UEngine::Tick(float DeltaSeconds)
 {
+    FAsyncSaveGameQueue::Get().DeliverCompletions();
     if (IsValid(GameWorld))
     {
         GameWorld->Tick(DeltaSeconds);

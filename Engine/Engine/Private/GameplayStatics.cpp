@@ -25,6 +25,11 @@ void UGameplayStatics::BindReflection(TClassBinder<UGameplayStatics>& B)
     VM_STATIC_FUNCTION(B, GetPlayerPawn, Pure, "WorldContextObject", "PlayerIndex");
     VM_STATIC_FUNCTION(B, GetPlayerCharacter, Pure, "WorldContextObject", "PlayerIndex");
     VM_STATIC_FUNCTION(B, GetTimeSeconds, Pure, "WorldContextObject");
+    VM_STATIC_FUNCTION(B, CreateSaveGameObject, Callable, "SaveGameClass");
+    VM_STATIC_FUNCTION(B, SaveGameToSlot, Callable, "SaveGameObject", "SlotName", "UserIndex");
+    VM_STATIC_FUNCTION(B, LoadGameFromSlot, Callable, "SlotName", "UserIndex");
+    VM_STATIC_FUNCTION(B, DoesSaveGameExist, Callable, "SlotName", "UserIndex");
+    VM_STATIC_FUNCTION(B, DeleteGameInSlot, Callable, "SlotName", "UserIndex");
 }
 
 UGameplayStatics::UGameplayStatics(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)

@@ -16,6 +16,7 @@ class UPackage;
 class UWorld;
 class FObjectInitializer;
 class FReferenceCollector;
+class FArchive;
 struct FLifetimeProperty;
 
 namespace ReflectionPrivate
@@ -84,6 +85,12 @@ public:
     virtual void PostInitProperties() {}
     /** Called when the collector is about to free the object (not reachable any more). */
     virtual void BeginDestroy() {}
+
+    /**
+     * Writes (saving archive) or reads (loading archive) the object's reflected properties, tagged by name (see
+     * SerializeTaggedProperties). An override calls Super::Serialize first, then fixes up what it loaded.
+     */
+    virtual void Serialize(FArchive& Ar);
 
     /** Reports references that reflection does not see (native containers of objects). */
     virtual void AddReferencedObjects(FReferenceCollector& Collector);

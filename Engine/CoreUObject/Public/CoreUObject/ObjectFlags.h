@@ -85,6 +85,8 @@ enum class EPropertyFlags : uint64
     Parm = 1ull << 15,
     OutParm = 1ull << 16,
     ReturnParm = 1ull << 17,
+    /** Read from stored data that holds it, never written again. */
+    Deprecated = 1ull << 18,
 
     // The words declarations use.
     EditAnywhere = Edit,

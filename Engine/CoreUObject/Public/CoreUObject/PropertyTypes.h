@@ -300,6 +300,12 @@ public:
     /** Calls Visit with the address of each key and value, in map order. */
     virtual void ForEachPair(void* MapPtr, void (*Visit)(void* Key, void* Value, void* Context),
                              void* Context) const = 0;
+    virtual void Empty(void* MapPtr) const = 0;
+    /**
+     * Makes a default key and value, lets Fill set them, then adds the pair; an equal key already in the map keeps
+     * its place and takes the new value.
+     */
+    virtual void AddPair(void* MapPtr, void (*Fill)(void* Key, void* Value, void* Context), void* Context) const = 0;
     FString GetCPPType() const override
     {
         return "TMap<" + KeyProp->GetCPPType() + ", " + ValueProp->GetCPPType() + ">";
@@ -329,6 +335,14 @@ public:
             // Keys are visited for reading; a collector never clears a key in place.
             Visit(const_cast<std::remove_const_t<KeyType>*>(&Pair.Key), &Pair.Value, Context);
         }
+    }
+    void Empty(void* MapPtr) const override { static_cast<MapType*>(MapPtr)->Empty(); }
+    void AddPair(void* MapPtr, void (*Fill)(void*, void*, void*), void* Context) const override
+    {
+        KeyType Key{};
+        ValueType Value{};
+        Fill(&Key, &Value, Context);
+        static_cast<MapType*>(MapPtr)->Add(Key, std::move(Value));
     }
     void CopyValue(void* Dest, const void* Source) const override
     {

@@ -50,7 +50,7 @@ public:
      */
     UGameViewportClient* GameViewport = nullptr;
 
-    /** Runs one frame of the game world (when there is one). */
+    /** Runs one frame: delivers the finished asynchronous save-game writes, then ticks the game world (if any). */
     virtual void Tick(float DeltaSeconds);
     /** The world the program plays in; tests make their own worlds and leave this null. */
     UWorld* GetGameWorld() const { return GameWorld; }

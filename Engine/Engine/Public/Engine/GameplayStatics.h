@@ -2,6 +2,7 @@
 
 #include "CoreUObject/SubclassOf.h"
 #include "Engine/BlueprintFunctionLibrary.h"
+#include "Engine/SaveGame.h"
 
 class AActor;
 class APawn;
@@ -31,6 +32,31 @@ public:
     static ACharacter* GetPlayerCharacter(const UObject* WorldContextObject, int32 PlayerIndex);
     /** Seconds of play in the context's world, or 0 outside a world. */
     static float GetTimeSeconds(const UObject* WorldContextObject);
+
+    // Save slots (FSaveGameSystem: one file per slot under the saved folder). A slot name that could leave the
+    // save folder (empty, a path separator, "..") makes every slot function fail: false, null, or a failed
+    // completion. Reads and synchronous writes first wait for asynchronous writes already started, so they see them.
+
+    /** A new object of SaveGameClass with its constructed defaults; null for no class or an abstract one. */
+    static USaveGame* CreateSaveGameObject(TSubclassOf<USaveGame> SaveGameClass);
+    /** The slot's bytes for SaveGameObject (header and tagged properties); false for a null object. */
+    static bool SaveGameToMemory(USaveGame* SaveGameObject, TArray<uint8>& OutSaveData);
+    /** The object the bytes describe, loaded and post-processed by its Serialize; null for any bad bytes. */
+    static USaveGame* LoadGameFromMemory(const TArray<uint8>& InSaveData);
+    /** Writes SaveGameObject to the slot, replacing it whole; false for a null object, a bad name or a failed write. */
+    static bool SaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, const int32 UserIndex);
+    /**
+     * Captures SaveGameObject's bytes now and writes them on a worker thread; Completion runs on the game thread
+     * at the start of the next engine tick (FAsyncSaveGameQueue) with the slot name, the user index and whether the
+     * slot was written. For a null object or a bad slot name it runs at once, inside this call, with false.
+     */
+    static void AsyncSaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, const int32 UserIndex,
+                                    FAsyncSaveGameToSlotDelegate SavedDelegate = FAsyncSaveGameToSlotDelegate());
+    /** The slot's object, or null when the slot is missing or its bytes cannot be loaded. */
+    static USaveGame* LoadGameFromSlot(const FString& SlotName, const int32 UserIndex);
+    static bool DoesSaveGameExist(const FString& SlotName, const int32 UserIndex);
+    /** Removes the slot; true when there was one. */
+    static bool DeleteGameInSlot(const FString& SlotName, const int32 UserIndex);
 
     static void BindReflection(TClassBinder<UGameplayStatics>& Binder);
 };
