@@ -2,10 +2,9 @@
 
 #include "CoreUObject/Delegate.h"
 #include "CoreUObject/WeakObjectPtr.h"
+#include "EnhancedInput/InputAction.h"
 #include "EnhancedInput/InputActionValue.h"
 #include "EnhancedInput/TriggerEvent.h"
-
-class UInputAction;
 
 /** A handler of an input action that takes the action's value. */
 DECLARE_DELEGATE_OneParam(FEnhancedInputActionHandlerValueSignature, const FInputActionValue&);
