@@ -13,6 +13,7 @@
 
 struct FGameplayTagContainer;
 struct FHitResult;
+struct FInputActionValue;
 class UGameplayEffect;
 class URPGAbilitySystemComponent;
 class URPGAttributeSet;
@@ -69,9 +70,38 @@ public:
     /** Team 0 under a player controller; team 1 otherwise, also without a controller. */
     FGenericTeamId GetGenericTeamId() const override;
 
+    /**
+     * Binds the ten native input tags, through InputConfig, to the input handlers with the trigger event
+     * Triggered. Binds nothing when the component is not a URPGEnhancedInputComponent or InputConfig is unset.
+     */
+    void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) override;
+
+    /**
+     * One frame of extra gravity along the actor's up vector: while falling (world Z velocity below 0) adds
+     * (FallMultiplier - 1) times the world's gravity times the frame time, while rising (JumpMultiplier - 1)
+     * times; at a Z velocity of 0 nothing. Content calls it each frame.
+     */
+    void BetterJump(float FallMultiplier, float JumpMultiplier);
+
     static void BindReflection(TClassBinder<ARPGCharacterBase>& Binder);
 
 protected:
+    /** Moves along the controller's heading: X to its right, Y forward. Ignored without a controller or while
+     *  bBlockedMovement is set. */
+    void Input_Move(const FInputActionValue& InputActionValue);
+    /** Turns the controller by the value × TurnRateGamepad × frame time. Ignored without a controller or on the
+     *  main-menu character. */
+    void Input_Look(const FInputActionValue& InputActionValue);
+
+    /** Input script events, implemented by content; each receives the action's value. */
+    void Input_Attack(const FInputActionValue& InputActionValue);
+    void Input_Jump(const FInputActionValue& InputActionValue);
+    void Input_HeavyAttack(const FInputActionValue& InputActionValue);
+    void Input_Sprint(const FInputActionValue& InputActionValue);
+    void Input_Dodge(const FInputActionValue& InputActionValue);
+    void Input_PauseGame(const FInputActionValue& InputActionValue);
+    void Input_Interact(const FInputActionValue& InputActionValue);
+
     /** Script events, implemented by content. */
     void OnDamaged(float DamageAmount, const FHitResult& HitInfo, const FGameplayTagContainer& DamageTags,
                    ARPGCharacterBase* InstigatorCharacter, AActor* DamageCauser);
