@@ -1,9 +1,113 @@
 #include "Engine/PrimitiveComponent.h"
 
 #include "CoreUObject/Registration.h"
+#include "Engine/Actor.h"
+#include "Engine/World.h"
 
 IMPLEMENT_CLASS(UPrimitiveComponent, "/Script/Engine")
+IMPLEMENT_DELEGATE_SIGNATURE(FComponentBeginOverlapSignature, "/Script/Engine")
+IMPLEMENT_DELEGATE_SIGNATURE(FComponentEndOverlapSignature, "/Script/Engine")
 
-UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+void UPrimitiveComponent::BindReflection(TClassBinder<UPrimitiveComponent>& B)
 {
+    VM_PROPERTY(B, OnComponentBeginOverlap, EPropertyFlags::BlueprintAssignable);
+    VM_PROPERTY(B, OnComponentEndOverlap, EPropertyFlags::BlueprintAssignable);
+    VM_FUNCTION(B, GetOverlappingActors, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure,
+                "OverlappingActors", "ClassFilter");
+    VM_FUNCTION(B, IsOverlappingActor, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure, "Other");
+}
+
+UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}
+
+bool UPrimitiveComponent::IsLocationInside(const FVector&) const
+{
+    return false;
+}
+
+bool UPrimitiveComponent::CanOverlap(const AActor* Other) const
+{
+    return IsValid(Other) && Other != GetOwner() && Other->GetRootComponent() != nullptr &&
+           IsLocationInside(Other->GetActorLocation());
+}
+
+void UPrimitiveComponent::GetOverlappingActors(TArray<AActor*>& OutOverlappingActors,
+                                               TSubclassOf<AActor> ClassFilter) const
+{
+    OutOverlappingActors.Reset();
+    const UWorld* World = GetWorld();
+    if (World == nullptr)
+    {
+        return;
+    }
+    UClass* FilterClass = ClassFilter.Get();
+    for (AActor* Actor : World->GetActors())
+    {
+        if ((FilterClass == nullptr || Actor->IsA(FilterClass)) && CanOverlap(Actor))
+        {
+            OutOverlappingActors.Add(Actor);
+        }
+    }
+}
+
+bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
+{
+    return CanOverlap(Other);
+}
+
+void UPrimitiveComponent::UpdateOverlaps()
+{
+    TArray<AActor*> Current;
+    GetOverlappingActors(Current);
+
+    TArray<AActor*> Left;
+    for (const TWeakObjectPtr<AActor>& Previous : OverlappingActors)
+    {
+        AActor* Actor = Previous.Get();
+        if (Actor != nullptr && !Current.Contains(Actor))
+        {
+            Left.Add(Actor);
+        }
+    }
+    TArray<AActor*> Entered;
+    for (AActor* Actor : Current)
+    {
+        if (!OverlappingActors.ContainsByPredicate([Actor](const TWeakObjectPtr<AActor>& Previous)
+                                                   { return Previous.Get() == Actor; }))
+        {
+            Entered.Add(Actor);
+        }
+    }
+
+    // The new set is stored before any handler runs, so a handler that asks sees the state being reported.
+    OverlappingActors.Reset();
+    for (AActor* Actor : Current)
+    {
+        OverlappingActors.Add(Actor);
+    }
+
+    for (AActor* Actor : Left)
+    {
+        if (IsValid(Actor))
+        {
+            OnComponentEndOverlap.Broadcast(this, Actor, Cast<UPrimitiveComponent>(Actor->GetRootComponent()), 0);
+        }
+    }
+    const FHitResult NoSweep;
+    for (AActor* Actor : Entered)
+    {
+        if (IsValid(Actor))
+        {
+            OnComponentBeginOverlap.Broadcast(this, Actor, Cast<UPrimitiveComponent>(Actor->GetRootComponent()), 0,
+                                              false, NoSweep);
+        }
+    }
+}
+
+void UPrimitiveComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+    OverlappingActors.Reset();
+    Super::EndPlay(EndPlayReason);
 }

@@ -89,7 +89,9 @@ public:
             }
             if (UFunction* Function = Object->FindFunction(Binding.FunctionName))
             {
-                void* Params[sizeof...(ParamTypes) + 1] = {static_cast<void*>(&Args)..., nullptr};
+                // Const reference parameters are only read by the callee; the frame holds untyped addresses.
+                void* Params[sizeof...(ParamTypes) + 1] = {
+                    const_cast<void*>(static_cast<const void*>(&Args))..., nullptr};
                 FFunctionFrame Frame{Params, static_cast<int32>(sizeof...(ParamTypes)), nullptr};
                 Object->ProcessEvent(Function, Frame);
             }
@@ -132,6 +134,13 @@ struct TDynamicDelegateBase
     VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1, #N2), T1, T2)
 #define DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(Name, T1, N1, T2, N2, T3, N3)                              \
     VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1, #N2, #N3), T1, T2, T3)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(Name, T1, N1, T2, N2, T3, N3, T4, N4)                     \
+    VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1, #N2, #N3, #N4), T1, T2, T3, T4)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(Name, T1, N1, T2, N2, T3, N3, T4, N4, T5, N5)              \
+    VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1, #N2, #N3, #N4, #N5), T1, T2, T3, T4, T5)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(Name, T1, N1, T2, N2, T3, N3, T4, N4, T5, N5, T6, N6)       \
+    VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1, #N2, #N3, #N4, #N5, #N6), T1, T2, T3, T4, T5,  \
+                                          T6)
 
 namespace ReflectionPrivate
 {

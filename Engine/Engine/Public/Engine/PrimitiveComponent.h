@@ -1,10 +1,25 @@
 #pragma once
 
+#include "CoreUObject/DynamicMulticastDelegate.h"
+#include "CoreUObject/SubclassOf.h"
+#include "CoreUObject/WeakObjectPtr.h"
+#include "Engine/HitResult.h"
 #include "Engine/SceneComponent.h"
 
+class AActor;
+class UPrimitiveComponent;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(FComponentBeginOverlapSignature, UPrimitiveComponent*, OverlappedComponent,
+                                             AActor*, OtherActor, UPrimitiveComponent*, OtherComp, int32,
+                                             OtherBodyIndex, bool, bFromSweep, const FHitResult&, SweepResult);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FComponentEndOverlapSignature, UPrimitiveComponent*, OverlappedComponent,
+                                              AActor*, OtherActor, UPrimitiveComponent*, OtherComp, int32,
+                                              OtherBodyIndex);
+
 /**
- * A scene component with a shape or geometry. The runtime has no rendering or collision, so it adds nothing yet;
- * shapes and meshes derive from it so that queries over primitives can be added later.
+ * A scene component with a shape or geometry. The runtime has no rendering or physics; overlaps are a point test:
+ * an actor overlaps a primitive when its location (its root component's world location) lies inside the
+ * primitive's volume. Only shapes that define a volume (IsLocationInside, e.g. boxes) overlap anything.
  */
 class UPrimitiveComponent : public USceneComponent
 {
@@ -12,4 +27,49 @@ class UPrimitiveComponent : public USceneComponent
 
 public:
     explicit UPrimitiveComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+    /**
+     * Raised when an actor comes to overlap this primitive, from the overlap update (see UpdateOverlaps).
+     * OtherComp is the other actor's root component when it is a primitive, else null; OtherBodyIndex is 0,
+     * bFromSweep false and SweepResult empty (there are no sweeps).
+     */
+    FComponentBeginOverlapSignature OnComponentBeginOverlap;
+    /** Raised when an overlapping actor stops overlapping (it moved out, or the primitive moved or shrank). */
+    FComponentEndOverlapSignature OnComponentEndOverlap;
+
+    /**
+     * True when WorldLocation lies inside the primitive's volume or on its surface. A primitive without a volume
+     * (the base class) contains nothing.
+     */
+    virtual bool IsLocationInside(const FVector& WorldLocation) const;
+
+    /**
+     * Empties OutOverlappingActors, then fills it with the live actors of this component's world, other than its
+     * owner, that have a root component and whose location lies inside the volume now, in the world's spawn order
+     * (so each at most once). A null ClassFilter accepts every actor, otherwise the filter class and its
+     * subclasses. Computed at the call, so it can lead the begin/end events by up to a frame.
+     */
+    void GetOverlappingActors(TArray<AActor*>& OutOverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+    /** True when Other's location lies inside the volume now (Other is live, not the owner, has a root). */
+    bool IsOverlappingActor(const AActor* Other) const;
+
+    /** Forgets the actors of the last overlap update, without events. */
+    void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+
+    static void BindReflection(TClassBinder<UPrimitiveComponent>& Binder);
+
+protected:
+    /**
+     * Compares the actors overlapping now with those of the last update and raises OnComponentEndOverlap for
+     * each that left, then OnComponentBeginOverlap for each that entered, each group in spawn order. Actors
+     * destroyed since the last update are dropped without an event. Primitives with a volume call it every
+     * frame from their tick, so actors already inside at begin-play get their begin event on the first frame.
+     */
+    void UpdateOverlaps();
+
+private:
+    bool CanOverlap(const AActor* Other) const;
+
+    /** The actors found by the last UpdateOverlaps, held weakly: overlapping never keeps an actor alive. */
+    TArray<TWeakObjectPtr<AActor>> OverlappingActors;
 };

@@ -1,0 +1,55 @@
+#include "Engine/BoxComponent.h"
+
+#include "CoreUObject/Registration.h"
+
+IMPLEMENT_CLASS(UBoxComponent, "/Script/Engine")
+
+namespace
+{
+FVector AbsComponents(const FVector& V)
+{
+    return FVector(FMath::Abs(V.X), FMath::Abs(V.Y), FMath::Abs(V.Z));
+}
+} // namespace
+
+void UBoxComponent::BindReflection(TClassBinder<UBoxComponent>& B)
+{
+    VM_PROPERTY(B, BoxExtent, EPropertyFlags::EditAnywhere | EPropertyFlags::BlueprintReadOnlyAccess);
+    VM_FUNCTION(B, SetBoxExtent, EFunctionFlags::BlueprintCallable, "InBoxExtent");
+    VM_FUNCTION(B, GetUnscaledBoxExtent, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
+    VM_FUNCTION(B, GetScaledBoxExtent, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
+}
+
+UBoxComponent::UBoxComponent(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+    PrimaryComponentTick.bCanEverTick = true;
+}
+
+void UBoxComponent::SetBoxExtent(const FVector& InBoxExtent)
+{
+    BoxExtent = AbsComponents(InBoxExtent);
+}
+
+FVector UBoxComponent::GetScaledBoxExtent() const
+{
+    const FVector Scale = AbsComponents(GetComponentScale());
+    return FVector(BoxExtent.X * Scale.X, BoxExtent.Y * Scale.Y, BoxExtent.Z * Scale.Z);
+}
+
+bool UBoxComponent::IsLocationInside(const FVector& WorldLocation) const
+{
+    // The offset is measured along the box's own axes: a rotation's inverse is its transpose.
+    const FRotator Rotation = GetComponentRotation();
+    const FVector Offset = WorldLocation - GetComponentLocation();
+    const FVector Extent = GetScaledBoxExtent();
+    return FMath::Abs(Offset | Rotation.RotateVector(FVector::ForwardVector)) <= Extent.X &&
+           FMath::Abs(Offset | Rotation.RotateVector(FVector::RightVector)) <= Extent.Y &&
+           FMath::Abs(Offset | Rotation.RotateVector(FVector::UpVector)) <= Extent.Z;
+}
+
+void UBoxComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+    Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+    UpdateOverlaps();
+}
