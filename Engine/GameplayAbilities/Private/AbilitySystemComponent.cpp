@@ -4,6 +4,8 @@
 #include "CoreUObject/Replication.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/Actor.h"
+#include "Engine/AnimInstance.h"
+#include "Engine/AnimMontage.h"
 #include "Engine/TimerManager.h"
 #include "Engine/World.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
@@ -772,6 +774,10 @@ void UAbilitySystemComponent::NotifyAbilityEnded(FGameplayAbilitySpecHandle Hand
     {
         --Spec->ActiveCount;
     }
+    if (Ability)
+    {
+        ClearAnimatingAbility(Ability);
+    }
     if (Ability && Ability->IsInstantiated() &&
         Ability->GetInstancingPolicy() == EGameplayAbilityInstancingPolicy::InstancedPerExecution)
     {
@@ -885,3 +891,65 @@ void UAbilitySystemComponent::BindReflection(TClassBinder<UAbilitySystemComponen
 }
 
 IMPLEMENT_CLASS(UAbilitySystemComponent, "/Script/GameplayAbilities")
+
+// Montages
+
+float UAbilitySystemComponent::PlayMontage(UGameplayAbility* InAnimatingAbility, FGameplayAbilityActivationInfo,
+                                           UAnimMontage* NewAnimMontage, float InPlayRate, FName StartSectionName,
+                                           float StartTimeSeconds)
+{
+    UAnimInstance* AnimInstance = AbilityActorInfo.IsValid() ? AbilityActorInfo->GetAnimInstance() : nullptr;
+    if (!AnimInstance || !NewAnimMontage)
+    {
+        return -1.0f;
+    }
+    const float Duration = AnimInstance->Montage_Play(NewAnimMontage, InPlayRate, EMontagePlayReturnType::MontageLength,
+                                                      StartTimeSeconds);
+    if (Duration > 0.0f)
+    {
+        LocalAnimMontageInfo.AnimMontage = NewAnimMontage;
+        LocalAnimMontageInfo.AnimatingAbility = InAnimatingAbility;
+        if (InAnimatingAbility)
+        {
+            InAnimatingAbility->SetCurrentMontage(NewAnimMontage);
+        }
+        if (StartSectionName != NAME_None)
+        {
+            AnimInstance->Montage_JumpToSection(StartSectionName, NewAnimMontage);
+        }
+    }
+    return Duration;
+}
+
+void UAbilitySystemComponent::CurrentMontageStop(float OverrideBlendOutTime)
+{
+    UAnimInstance* AnimInstance = AbilityActorInfo.IsValid() ? AbilityActorInfo->GetAnimInstance() : nullptr;
+    UAnimMontage* MontageToStop = LocalAnimMontageInfo.AnimMontage.Get();
+    if (AnimInstance && MontageToStop && AnimInstance->Montage_IsActive(MontageToStop))
+    {
+        const float BlendOutTime =
+            OverrideBlendOutTime >= 0.0f ? OverrideBlendOutTime : MontageToStop->GetDefaultBlendOutTime();
+        AnimInstance->Montage_Stop(BlendOutTime, MontageToStop);
+    }
+}
+
+UAnimMontage* UAbilitySystemComponent::GetCurrentMontage() const
+{
+    const UAnimInstance* AnimInstance = AbilityActorInfo.IsValid() ? AbilityActorInfo->GetAnimInstance() : nullptr;
+    UAnimMontage* Montage = LocalAnimMontageInfo.AnimMontage.Get();
+    return AnimInstance && Montage && AnimInstance->Montage_IsActive(Montage) ? Montage : nullptr;
+}
+
+UGameplayAbility* UAbilitySystemComponent::GetAnimatingAbility() const
+{
+    return LocalAnimMontageInfo.AnimatingAbility.Get();
+}
+
+void UAbilitySystemComponent::ClearAnimatingAbility(UGameplayAbility* Ability)
+{
+    if (Ability && LocalAnimMontageInfo.AnimatingAbility.Get() == Ability)
+    {
+        Ability->SetCurrentMontage(nullptr);
+        LocalAnimMontageInfo.AnimatingAbility.Reset();
+    }
+}

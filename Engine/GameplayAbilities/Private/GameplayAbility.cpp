@@ -2,10 +2,12 @@
 
 #include "CoreUObject/Registration.h"
 #include "Engine/Actor.h"
+#include "Engine/AnimMontage.h"
 #include "Engine/TimerManager.h"
 #include "Engine/World.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
+#include "GameplayAbilities/AbilityTask.h"
 #include "GameplayAbilities/GameplayAbilityActorInfo.h"
 #include "GameplayAbilities/GameplayAbilitySpec.h"
 #include "GameplayAbilities/GameplayEffect.h"
@@ -218,6 +220,7 @@ void UGameplayAbility::EndAbility(const FGameplayAbilitySpecHandle Handle, const
     }
     OnGameplayAbilityEnded.Broadcast(this);
     OnGameplayAbilityEnded.Clear();
+    EndActiveTasks();
     if (IsInstantiated())
     {
         CurrentEventData = FGameplayEventData();
@@ -317,8 +320,66 @@ UGameplayAbility::K2_ApplyGameplayEffectSpecToTarget(const FGameplayEffectSpecHa
     return EffectHandles;
 }
 
+// Montages and tasks
+
+void UGameplayAbility::SetCurrentMontage(UAnimMontage* InCurrentMontage)
+{
+    CurrentMontage = InCurrentMontage;
+}
+
+AActor* UGameplayAbility::GetGameplayTaskOwner(const UGameplayTask*) const
+{
+    return GetOwningActorFromActorInfo();
+}
+
+AActor* UGameplayAbility::GetGameplayTaskAvatar(const UGameplayTask*) const
+{
+    return GetAvatarActorFromActorInfo();
+}
+
+void UGameplayAbility::OnGameplayTaskInitialized(UGameplayTask& Task)
+{
+    UAbilityTask* AbilityTask = Cast<UAbilityTask>(&Task);
+    if (AbilityTask && CurrentActorInfo)
+    {
+        AbilityTask->SetAbilitySystemComponent(CurrentActorInfo->AbilitySystemComponent.Get());
+        AbilityTask->Ability = this;
+    }
+}
+
+void UGameplayAbility::OnGameplayTaskActivated(UGameplayTask& Task)
+{
+    ActiveTasks.AddUnique(&Task);
+}
+
+void UGameplayAbility::OnGameplayTaskDeactivated(UGameplayTask& Task)
+{
+    ActiveTasks.Remove(&Task);
+}
+
+void UGameplayAbility::NotifyAbilityTaskWaitingOnAvatar(UAbilityTask*)
+{
+}
+
+void UGameplayAbility::EndActiveTasks()
+{
+    // Newest first; each task removes itself from ActiveTasks as it ends.
+    const TArray<UGameplayTask*> Tasks = ActiveTasks;
+    for (int32 Index = Tasks.Num() - 1; Index >= 0; --Index)
+    {
+        if (IsValid(Tasks[Index]))
+        {
+            Tasks[Index]->TaskOwnerEnded();
+        }
+    }
+    ActiveTasks.Reset();
+}
+
 void UGameplayAbility::BindReflection(TClassBinder<UGameplayAbility>& B)
 {
+    B.Interface<IGameplayTaskOwnerInterface>();
+    VM_PROPERTY(B, ActiveTasks, EPropertyFlags::Transient);
+    VM_PROPERTY(B, CurrentMontage, EPropertyFlags::Transient);
     VM_PROPERTY(B, AbilityTags, EPropertyFlags::EditDefaultsOnly);
     VM_PROPERTY(B, ActivationRequiredTags, EPropertyFlags::EditDefaultsOnly);
     VM_PROPERTY(B, ActivationBlockedTags, EPropertyFlags::EditDefaultsOnly);

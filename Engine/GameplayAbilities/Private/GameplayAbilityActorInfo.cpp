@@ -1,9 +1,11 @@
 #include "GameplayAbilities/GameplayAbilityActorInfo.h"
 
 #include "Engine/Actor.h"
+#include "Engine/AnimInstance.h"
 #include "Engine/MovementComponent.h"
 #include "Engine/Pawn.h"
 #include "Engine/PlayerController.h"
+#include "Engine/SkeletalMeshComponent.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 
 namespace
@@ -33,6 +35,7 @@ void FGameplayAbilityActorInfo::InitFromActor(AActor* InOwnerActor, AActor* InAv
     AbilitySystemComponent = InAbilitySystemComponent;
     PlayerController = FindPlayerController(InOwnerActor);
     MovementComponent = InAvatarActor ? InAvatarActor->FindComponentByClass<UMovementComponent>() : nullptr;
+    SkeletalMeshComponent = InAvatarActor ? InAvatarActor->FindComponentByClass<USkeletalMeshComponent>() : nullptr;
 }
 
 void FGameplayAbilityActorInfo::SetAvatarActor(AActor* InAvatarActor)
@@ -47,6 +50,13 @@ void FGameplayAbilityActorInfo::ClearActorInfo()
     PlayerController.Reset();
     AbilitySystemComponent.Reset();
     MovementComponent.Reset();
+    SkeletalMeshComponent.Reset();
+}
+
+UAnimInstance* FGameplayAbilityActorInfo::GetAnimInstance() const
+{
+    const USkeletalMeshComponent* Mesh = SkeletalMeshComponent.Get();
+    return Mesh ? Mesh->GetAnimInstance() : nullptr;
 }
 
 bool FGameplayAbilityActorInfo::IsNetAuthority() const

@@ -6,6 +6,7 @@
 #include "GameplayAbilities/AttributeSet.h"
 #include "GameplayAbilities/GameplayAbility.h"
 #include "GameplayAbilities/GameplayAbilityActorInfo.h"
+#include "GameplayAbilities/GameplayAbilityLocalAnimMontage.h"
 #include "GameplayAbilities/GameplayAbilitySpecContainer.h"
 #include "GameplayAbilities/GameplayAbilitySpecHandle.h"
 #include "GameplayAbilities/GameplayEffectQuery.h"
@@ -13,6 +14,8 @@
 #include "GameplayAbilities/GameplayEventData.h"
 #include "GameplayAbilities/GameplayModOp.h"
 #include "GameplayAbilities/GameplayModifierEvaluatedData.h"
+
+class UAnimMontage;
 
 /**
  * The ability system of one actor: its attribute sets (found among the owner's subobjects), the effects applied
@@ -240,6 +243,27 @@ public:
     /** Callbacks of one event tag, matched exactly. */
     TMap<FGameplayTag, FGameplayEventMulticastDelegate> GenericGameplayEventCallbacks;
 
+    // Montages
+
+    /**
+     * Plays NewAnimMontage on the avatar's animation instance (interrupting what plays there) at InPlayRate, from
+     * StartTimeSeconds, then jumps to StartSectionName when one is named. When it plays, it becomes the current
+     * montage and InAnimatingAbility the animating ability, whose current montage it also becomes. Returns the
+     * montage's length in seconds; 0 or less when nothing played (no animation instance, no montage, a length or
+     * rate of 0 or less).
+     */
+    virtual float PlayMontage(UGameplayAbility* InAnimatingAbility, FGameplayAbilityActivationInfo ActivationInfo,
+                              UAnimMontage* NewAnimMontage, float InPlayRate, FName StartSectionName = NAME_None,
+                              float StartTimeSeconds = 0.0f);
+    /** Stops the current montage, blending out over OverrideBlendOutTime seconds (below 0: its own blend-out time). */
+    virtual void CurrentMontageStop(float OverrideBlendOutTime = -1.0f);
+    /** The montage played last, while the animation instance plays it and it is not blending out; else null. */
+    UAnimMontage* GetCurrentMontage() const;
+    /** The ability the last montage was played for, until cleared; null when destroyed. */
+    UGameplayAbility* GetAnimatingAbility() const;
+    /** When Ability is the animating ability: it is no longer, and its current montage is cleared. */
+    void ClearAnimatingAbility(UGameplayAbility* Ability);
+
     static void BindReflection(TClassBinder<UAbilitySystemComponent>& B);
 
 protected:
@@ -267,6 +291,7 @@ private:
     void CancelAbilitySpec(FGameplayAbilitySpecHandle Handle, UGameplayAbility* Ignore);
 
     TArray<FGameplayEventTagFilterCallbacks> GameplayEventTagContainerDelegates;
+    FGameplayAbilityLocalAnimMontage LocalAnimMontageInfo;
 
     void FindOwnedAttributeSets();
     UAttributeSet* FindAttributeSetForAttribute(const FGameplayAttribute& Attribute) const;

@@ -14,9 +14,13 @@
 #include "GameplayAbilities/GameplayEffectSpecHandle.h"
 #include "GameplayAbilities/GameplayEventData.h"
 #include "GameplayTags/GameplayTagContainer.h"
+#include "GameplayTasks/GameplayTaskOwnerInterface.h"
 
 class AActor;
 class UAbilitySystemComponent;
+class UAbilityTask;
+class UAnimMontage;
+class UGameplayTask;
 class UGameplayAbility;
 class UGameplayEffect;
 struct FGameplayAbilityActorInfo;
@@ -41,7 +45,7 @@ DECLARE_MULTICAST_DELEGATE(FOnGameplayAbilityCancelled);
  * an InstancedPerActor ability, the granted) activation; the default object of a non-instanced ability never
  * records them, so its activation must use the handle and actor info it is given.
  */
-class UGameplayAbility : public UObject
+class UGameplayAbility : public UObject, public IGameplayTaskOwnerInterface
 {
     DECLARE_CLASS(UGameplayAbility, UObject)
 
@@ -156,9 +160,31 @@ public:
     K2_ApplyGameplayEffectSpecToTarget(const FGameplayEffectSpecHandle EffectSpecHandle,
                                        FGameplayAbilityTargetDataHandle TargetData);
 
+    // Montages and tasks.
+
+    /** The montage the component plays for this ability (set by UAbilitySystemComponent::PlayMontage), or null. */
+    UAnimMontage* GetCurrentMontage() const { return CurrentMontage; }
+    void SetCurrentMontage(UAnimMontage* InCurrentMontage);
+
+    /** The owning actor of the current actor info. */
+    AActor* GetGameplayTaskOwner(const UGameplayTask* Task) const override;
+    /** The avatar actor of the current actor info. */
+    AActor* GetGameplayTaskAvatar(const UGameplayTask* Task) const override;
+    /** An ability task made for this ability gets it as its ability, and the current actor info's component. */
+    void OnGameplayTaskInitialized(UGameplayTask& Task) override;
+    /** Active tasks are ended when the activation ends. */
+    void OnGameplayTaskActivated(UGameplayTask& Task) override;
+    void OnGameplayTaskDeactivated(UGameplayTask& Task) override;
+    /** Called when one of the ability's tasks starts waiting for its avatar; the base does nothing. */
+    virtual void NotifyAbilityTaskWaitingOnAvatar(UAbilityTask* AbilityTask);
+
     static void BindReflection(TClassBinder<UGameplayAbility>& B);
 
 protected:
+    /** The tasks activated for the running activation, ended (TaskOwnerEnded) when it ends. */
+    TArray<UGameplayTask*> ActiveTasks;
+    UAnimMontage* CurrentMontage = nullptr;
+
     /**
      * The activation's logic. The default raises K2_ActivateAbilityFromEvent when activated by an event and content
      * implements it, else K2_ActivateAbility when content implements it; an ability that implements only the event
@@ -182,6 +208,8 @@ protected:
 private:
     void SetCurrentInfo(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo,
                         const FGameplayAbilityActivationInfo& ActivationInfo);
+    /** Ends every active task (TaskOwnerEnded), newest first. */
+    void EndActiveTasks();
     /** True when a content class implements the script event Name. */
     bool HasContentImplementation(FName EventName) const;
 

@@ -5,7 +5,9 @@
 class AActor;
 class APlayerController;
 class UAbilitySystemComponent;
+class UAnimInstance;
 class UMovementComponent;
+class USkeletalMeshComponent;
 
 /**
  * The actors an ability system component works for: the owner (the actor that owns the component's state) and
@@ -24,6 +26,8 @@ struct FGameplayAbilityActorInfo
     TWeakObjectPtr<UAbilitySystemComponent> AbilitySystemComponent;
     /** The avatar's first movement component, if any. */
     TWeakObjectPtr<UMovementComponent> MovementComponent;
+    /** The avatar's first skeletal mesh, if any. */
+    TWeakObjectPtr<USkeletalMeshComponent> SkeletalMeshComponent;
 
     /** Fills every field from the owner, the avatar and the component. */
     virtual void InitFromActor(AActor* InOwnerActor, AActor* InAvatarActor,
@@ -31,6 +35,9 @@ struct FGameplayAbilityActorInfo
     /** Re-initialises with the same owner and a new avatar. */
     virtual void SetAvatarActor(AActor* InAvatarActor);
     virtual void ClearActorInfo();
+
+    /** The animation instance of the avatar's skeletal mesh, or null. */
+    UAnimInstance* GetAnimInstance() const;
 
     /** True when the owner acts with authority (every spawned actor of a standalone world). */
     bool IsNetAuthority() const;
