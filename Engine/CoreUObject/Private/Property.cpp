@@ -22,6 +22,11 @@ void FProperty::CollectReferences(void*, FReferenceCollector&) const
 {
 }
 
+bool FProperty::ImportText(const FString&, void*) const
+{
+    return false;
+}
+
 void FEnumProperty::CopyValue(void* Dest, const void* Source) const
 {
     std::memcpy(Dest, Source, static_cast<std::size_t>(GetElementSize()));

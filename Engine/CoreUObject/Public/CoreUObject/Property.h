@@ -53,6 +53,11 @@ public:
     virtual bool ContainsObjectReference() const { return false; }
     /** Reports the strong object references held by the value at ValuePtr. */
     virtual void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const;
+    /**
+     * Sets the value at ValuePtr from its text form, as content files write it. False, with the value left as it
+     * was, when the text does not parse or the type has no text form (the default).
+     */
+    virtual bool ImportText(const FString& Text, void* ValuePtr) const;
 
 private:
     FName Name;

@@ -14,6 +14,15 @@ class UClass;
 class UEnum;
 class UFunction;
 
+namespace ReflectionPrivate
+{
+/**
+ * Reads a class reference as content files write it: "None" (or nothing) for no class, else the path of a
+ * registered class that is MetaClass or one of its subclasses. False for anything else.
+ */
+bool ImportClassText(const FString& Text, UClass* MetaClass, UClass*& OutClass);
+} // namespace ReflectionPrivate
+
 /** A property of native type T; copies and compares with T's own operators. */
 template <typename T>
 class TProperty : public FProperty
@@ -48,6 +57,7 @@ class FBoolProperty final : public TProperty<bool>
 public:
     using TProperty::TProperty;
     FString GetCPPType() const override { return "bool"; }
+    bool ImportText(const FString& Text, void* ValuePtr) const override;
 };
 
 class FByteProperty final : public TProperty<uint8>
@@ -62,6 +72,7 @@ class FIntProperty final : public TProperty<int32>
 public:
     using TProperty::TProperty;
     FString GetCPPType() const override { return "int32"; }
+    bool ImportText(const FString& Text, void* ValuePtr) const override;
 };
 
 class FInt64Property final : public TProperty<int64>
@@ -76,6 +87,7 @@ class FFloatProperty final : public TProperty<float>
 public:
     using TProperty::TProperty;
     FString GetCPPType() const override { return "float"; }
+    bool ImportText(const FString& Text, void* ValuePtr) const override;
 };
 
 class FDoubleProperty final : public TProperty<double>
@@ -90,6 +102,7 @@ class FNameProperty final : public TProperty<FName>
 public:
     using TProperty::TProperty;
     FString GetCPPType() const override { return "FName"; }
+    bool ImportText(const FString& Text, void* ValuePtr) const override;
 };
 
 class FStrProperty final : public TProperty<FString>
@@ -97,6 +110,7 @@ class FStrProperty final : public TProperty<FString>
 public:
     using TProperty::TProperty;
     FString GetCPPType() const override { return "FString"; }
+    bool ImportText(const FString& Text, void* ValuePtr) const override;
 };
 
 class FTextProperty final : public TProperty<FText>
@@ -104,6 +118,7 @@ class FTextProperty final : public TProperty<FText>
 public:
     using TProperty::TProperty;
     FString GetCPPType() const override { return "FText"; }
+    bool ImportText(const FString& Text, void* ValuePtr) const override;
 };
 
 /** An enumeration stored in its underlying integer. */
@@ -175,6 +190,16 @@ public:
     UClass* GetMetaClass() const { return MetaClassGetter(); }
     UClass* GetClassValue(const void* ValuePtr) const { return this->GetValue(ValuePtr).Get(); }
     FString GetCPPType() const override { return "TSubclassOf"; }
+    bool ImportText(const FString& Text, void* ValuePtr) const override
+    {
+        UClass* Imported = nullptr;
+        if (!ReflectionPrivate::ImportClassText(Text, GetMetaClass(), Imported))
+        {
+            return false;
+        }
+        this->GetValue(ValuePtr) = SubclassType(Imported);
+        return true;
+    }
 
 private:
     UClass* (*MetaClassGetter)();

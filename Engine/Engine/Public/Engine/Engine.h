@@ -5,6 +5,7 @@
 #include "CoreUObject/Object.h"
 #include "CoreUObject/ObjectInitializer.h"
 
+class UAssetManager;
 class UGameViewportClient;
 class UWorld;
 
@@ -50,6 +51,13 @@ public:
      */
     UGameViewportClient* GameViewport = nullptr;
 
+    /**
+     * The asset manager, of the class "/Script/Engine.Engine" AssetManagerClassName names (the engine's own class
+     * when it names none, an unknown one or one that is not an asset manager); made by Init, which then calls its
+     * StartInitialLoading once.
+     */
+    UAssetManager* AssetManager = nullptr;
+
     /** Runs one frame: delivers the finished asynchronous save-game writes, then ticks the game world (if any). */
     virtual void Tick(float DeltaSeconds);
     /** The world the program plays in; tests make their own worlds and leave this null. */
@@ -72,6 +80,7 @@ public:
 
 private:
     void CreateGameViewport();
+    void CreateAssetManager();
 
     UWorld* GameWorld = nullptr;
     TArray<FOnScreenDebugMessage> ScreenMessages;
