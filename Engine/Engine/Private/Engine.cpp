@@ -4,6 +4,7 @@
 #include "Core/ModuleManager.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
+#include "Engine/AssetManager.h"
 #include "Engine/AsyncSaveGameQueue.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
@@ -17,6 +18,7 @@ void UEngine::BindReflection(TClassBinder<UEngine>& B)
     B.Config("Engine");
     VM_PROPERTY(B, GameWorld, EPropertyFlags::Transient);
     VM_PROPERTY(B, GameViewport, EPropertyFlags::Transient);
+    VM_PROPERTY(B, AssetManager, EPropertyFlags::Transient);
 }
 
 UEngine::UEngine(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
@@ -26,7 +28,29 @@ UEngine::UEngine(const FObjectInitializer& ObjectInitializer) : Super(ObjectInit
 void UEngine::Init()
 {
     FModuleManager::Get().LoadAllStaticallyLinkedModules();
+    CreateAssetManager();
     CreateGameViewport();
+}
+
+void UEngine::CreateAssetManager()
+{
+    if (AssetManager)
+    {
+        return;
+    }
+    UClass* ManagerClass = UAssetManager::StaticClass();
+    FString ClassPath;
+    if (GConfig->GetString("/Script/Engine.Engine", "AssetManagerClassName", ClassPath, GEngineIni))
+    {
+        UClass* Configured = FindObject<UClass>(ClassPath.TrimStartAndEnd());
+        if (Configured && Configured->IsChildOf(UAssetManager::StaticClass()) &&
+            !Configured->HasAnyClassFlags(EClassFlags::Abstract) && Configured->GetClassConstructor())
+        {
+            ManagerClass = Configured;
+        }
+    }
+    AssetManager = NewObject<UAssetManager>(this, ManagerClass, FName("AssetManager"));
+    AssetManager->StartInitialLoading();
 }
 
 void UEngine::CreateGameViewport()

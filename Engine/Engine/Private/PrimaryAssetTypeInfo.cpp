@@ -1,0 +1,69 @@
+#include "Engine/PrimaryAssetTypeInfo.h"
+
+#include "ConfigStructText.h"
+#include "CoreUObject/Class.h"
+#include "CoreUObject/UObjectGlobals.h"
+#include "Engine/ContentAssetLoader.h"
+
+namespace
+{
+bool ReadBool(const TArray<TPair<FString, FString>>& Fields, const FString& Key)
+{
+    const FString* Value = ConfigStructText::FindField(Fields, Key);
+    return Value && Value->Equals("True", ESearchCase::IgnoreCase);
+}
+
+/** A folder is a content path whose segments are safe; "/Game" itself is the whole content folder. */
+bool IsScannableFolder(const FString& Path)
+{
+    FString PackageName;
+    FString ObjectName;
+    return Path.Equals("/Game") || Path.Equals("/Game/") ||
+           (!Path.Contains(".") && FContentAssetLoader::ParseObjectPath(Path, PackageName, ObjectName));
+}
+} // namespace
+
+bool FPrimaryAssetTypeInfo::ParseConfigEntry(const FString& Text, FPrimaryAssetTypeInfo& OutInfo)
+{
+    TArray<TPair<FString, FString>> Fields;
+    if (!ConfigStructText::ParseFields(Text, Fields))
+    {
+        return false;
+    }
+    const FString* TypeName = ConfigStructText::FindField(Fields, "PrimaryAssetType");
+    if (!TypeName || TypeName->TrimStartAndEnd().IsEmpty() || TypeName->Equals("None", ESearchCase::IgnoreCase))
+    {
+        return false;
+    }
+    FPrimaryAssetTypeInfo Info;
+    Info.PrimaryAssetType = FPrimaryAssetType(FName(TypeName->TrimStartAndEnd()));
+    Info.AssetBaseClass = UObject::StaticClass();
+    if (const FString* ClassPath = ConfigStructText::FindField(Fields, "AssetBaseClass"))
+    {
+        Info.AssetBaseClass = FindObject<UClass>(ClassPath->TrimStartAndEnd());
+        if (!Info.AssetBaseClass)
+        {
+            return false;
+        }
+    }
+    Info.bHasBlueprintClasses = ReadBool(Fields, "bHasBlueprintClasses");
+    Info.bIsEditorOnly = ReadBool(Fields, "bIsEditorOnly");
+    TArray<FString> Directories;
+    const FString* DirectoryList = ConfigStructText::FindField(Fields, "Directories");
+    if (DirectoryList && ConfigStructText::ParseList(*DirectoryList, Directories))
+    {
+        for (const FString& Directory : Directories)
+        {
+            TArray<TPair<FString, FString>> DirectoryFields;
+            const FString* Path = ConfigStructText::ParseFields(Directory, DirectoryFields)
+                                      ? ConfigStructText::FindField(DirectoryFields, "Path")
+                                      : nullptr;
+            if (Path && IsScannableFolder(Path->TrimStartAndEnd()))
+            {
+                Info.Directories.AddUnique(Path->TrimStartAndEnd());
+            }
+        }
+    }
+    OutInfo = std::move(Info);
+    return true;
+}

@@ -1,0 +1,26 @@
+#include "AssetTestTypes.h"
+
+#include "CoreUObject/Registration.h"
+
+IMPLEMENT_CONTENT_CLASS(UTestRecipeAsset, "/Game/Tests")
+IMPLEMENT_CONTENT_CLASS(UTestNoteAsset, "/Game/Tests")
+IMPLEMENT_CONTENT_CLASS(UTestCountingAssetManager, "/Game/Tests")
+
+void UTestRecipeAsset::BindReflection(TClassBinder<UTestRecipeAsset>& B)
+{
+    VM_PROPERTY(B, Servings, EPropertyFlags::EditAnywhere);
+    VM_PROPERTY(B, Weight, EPropertyFlags::EditAnywhere);
+    VM_PROPERTY(B, bVegetarian, EPropertyFlags::EditAnywhere);
+    VM_PROPERTY(B, Category, EPropertyFlags::EditAnywhere);
+    VM_PROPERTY(B, Note, EPropertyFlags::EditDefaultsOnly);
+    VM_PROPERTY(B, Title, EPropertyFlags::EditAnywhere);
+    VM_PROPERTY(B, TableClass, EPropertyFlags::EditAnywhere);
+    VM_PROPERTY(B, Calories, EPropertyFlags::VisibleAnywhere);
+    VM_PROPERTY(B, CacheKey, EPropertyFlags::BlueprintReadOnlyAccess);
+}
+
+void UTestCountingAssetManager::StartInitialLoading()
+{
+    ++StartCalls;
+    Super::StartInitialLoading();
+}
