@@ -7,6 +7,7 @@
 #include "Engine/GameplayStatics.h"
 #include "Engine/SaveGameHeader.h"
 #include "Engine/SaveGameSystem.h"
+#include "TemporarySavedDir.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,7 @@
 #include "SaveGameTestTypes.h"
 
 #include "Core/Archive.h"
-#include "Core/Paths.h"
 #include "CoreUObject/Registration.h"
-
-#include <cstdlib>
-#include <string>
 
 IMPLEMENT_ENUM(ESaveGameTestMood, "/Script/SaveGameTests", {"ESaveGameTestMood::Calm", 0},
                {"ESaveGameTestMood::Curious", 1}, {"ESaveGameTestMood::Furious", 7})
@@ -69,19 +65,4 @@ void USaveGameTestOldRecord::BindReflection(TClassBinder<USaveGameTestOldRecord>
     VM_PROPERTY(B, Double, EPropertyFlags::None);
     VM_PROPERTY(B, OldScore, EPropertyFlags::None);
     VM_PROPERTY(B, RemovedField, EPropertyFlags::None);
-}
-
-FTemporarySavedDir::FTemporarySavedDir()
-{
-    std::string Template = (std::filesystem::temp_directory_path() / "SaveGameTests.XXXXXX").string();
-    const char* Made = ::mkdtemp(Template.data());
-    RootDir = Made ? std::filesystem::path(Made) : std::filesystem::path(Template);
-    FPaths::SetProjectSavedDir((RootDir / "Saved").string());
-}
-
-FTemporarySavedDir::~FTemporarySavedDir()
-{
-    FPaths::SetProjectSavedDir("");
-    std::error_code Error;
-    std::filesystem::remove_all(RootDir, Error);
 }

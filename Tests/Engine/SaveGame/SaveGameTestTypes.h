@@ -6,8 +6,6 @@
 #include "CoreUObject/PrimaryAssetId.h"
 #include "Engine/SaveGame.h"
 
-#include <filesystem>
-
 enum class ESaveGameTestMood : uint8
 {
     Calm,
@@ -86,20 +84,4 @@ public:
     int32 RemovedField = 0;
 
     static void BindReflection(TClassBinder<USaveGameTestOldRecord>& Binder);
-};
-
-/** Points FPaths' saved folder at a fresh temporary folder for the test's life, then removes it. */
-class FTemporarySavedDir
-{
-public:
-    FTemporarySavedDir();
-    ~FTemporarySavedDir();
-    FTemporarySavedDir(const FTemporarySavedDir&) = delete;
-    FTemporarySavedDir& operator=(const FTemporarySavedDir&) = delete;
-
-    const std::filesystem::path& Root() const { return RootDir; }
-    std::filesystem::path SaveGamesDir() const { return RootDir / "Saved" / "SaveGames"; }
-
-private:
-    std::filesystem::path RootDir;
 };

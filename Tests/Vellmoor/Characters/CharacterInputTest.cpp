@@ -201,6 +201,15 @@ TEST(CharacterInputTest, BlockedMovementAndTheMainMenuCharacterIgnoreTheirInputO
     }
 }
 
+TEST(CharacterInputTest, MoveInputIsNotForcedPastAControllerThatIgnoresIt)
+{
+    FInputScene Scene;
+    ATestInputCharacter* Character = Scene.Possess();
+    Scene.Controller->SetIgnoreMoveInput(true);
+    Scene.Fire(Character, FInputScene::Tags().InputTag_Move, Axes(1.0f, 1.0f));
+    EXPECT_TRUE(Character->GetPendingMovementInputVector().IsZero());
+}
+
 TEST(CharacterInputTest, MoveAndLookDoNothingWithoutAController)
 {
     FInputScene Scene;
