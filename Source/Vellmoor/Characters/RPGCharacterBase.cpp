@@ -211,8 +211,7 @@ void ARPGCharacterBase::SetupPlayerInputComponent(UInputComponent* PlayerInputCo
                                             &ThisClass::Input_HeavyAttack);
     EnhancedInputComponent->BindActionByTag(InputConfig, Tags.InputTag_Sprint, Triggered, this,
                                             &ThisClass::Input_Sprint);
-    EnhancedInputComponent->BindActionByTag(InputConfig, Tags.InputTag_Dodge, Triggered, this,
-                                            &ThisClass::Input_Dodge);
+    EnhancedInputComponent->BindActionByTag(InputConfig, Tags.InputTag_Dodge, Triggered, this, &ThisClass::Input_Dodge);
     EnhancedInputComponent->BindActionByTag(InputConfig, Tags.InputTag_Menu_Pause, Triggered, this,
                                             &ThisClass::Input_PauseGame);
     EnhancedInputComponent->BindActionByTag(InputConfig, Tags.InputTag_Interact, Triggered, this,

@@ -86,11 +86,15 @@ public:
     static void BindReflection(TClassBinder<ARPGCharacterBase>& Binder);
 
 protected:
-    /** Moves along the controller's heading: X to its right, Y forward. Ignored without a controller or while
-     *  bBlockedMovement is set. */
+    /**
+     * Moves along the controller's heading (its yaw only): X to its right, Y forward. Ignored without a controller
+     * or while bBlockedMovement is set; an axis that is not a number counts as 0.
+     */
     void Input_Move(const FInputActionValue& InputActionValue);
-    /** Turns the controller by the value × TurnRateGamepad × frame time. Ignored without a controller or on the
-     *  main-menu character. */
+    /**
+     * Turns the controller: yaw by X × TurnRateGamepad × frame time, pitch likewise by Y (the player controller
+     * applies its input scales). Ignored without a controller or on the main-menu character.
+     */
     void Input_Look(const FInputActionValue& InputActionValue);
 
     /** Input script events, implemented by content; each receives the action's value. */
