@@ -513,18 +513,25 @@ TEST_F(SaveGameTest, AsyncSaveOfNothingFailsInsideTheCall)
     EXPECT_FALSE(UGameplayStatics::DoesSaveGameExist("Nothing", 0));
 }
 
-TEST_F(SaveGameTest, CompletionBoundToADestroyedObjectDoesNotRun)
+TEST_F(SaveGameTest, CompletionRunsOnItsLiveObjectOnly)
 {
-    USaveGameTestRecord* Listener = NewRecord();
-    int32 Calls = 0;
-    UGameplayStatics::AsyncSaveGameToSlot(
-        NewRecord(), "Orphan", 0,
-        FAsyncSaveGameToSlotDelegate::CreateWeakLambda(Listener, [&Calls](const FString&, int32, bool) { ++Calls; }));
-    Listener->MarkPendingKill();
+    USaveGameTestListener* Live = NewObject<USaveGameTestListener>();
+    Live->AddToRoot();
+    USaveGameTestListener* Doomed = NewObject<USaveGameTestListener>();
+    for (USaveGameTestListener* Listener : {Live, Doomed})
+    {
+        UGameplayStatics::AsyncSaveGameToSlot(
+            NewRecord(), Listener == Live ? "Live" : "Orphan", 1,
+            FAsyncSaveGameToSlotDelegate::CreateUObject(Listener, &USaveGameTestListener::OnSaveFinished));
+    }
+    Doomed->MarkPendingKill();
     CollectGarbage();
-    EXPECT_EQ(FAsyncSaveGameQueue::Get().DeliverCompletions(), 1);
-    EXPECT_EQ(Calls, 0);
+
+    EXPECT_EQ(FAsyncSaveGameQueue::Get().DeliverCompletions(), 2);
+
+    EXPECT_EQ(Live->Completed, TArray<FString>({"Live/1/ok"}));
     EXPECT_TRUE(UGameplayStatics::DoesSaveGameExist("Orphan", 0)) << "the write itself still happens";
+    Live->RemoveFromRoot();
 }
 
 TEST_F(SaveGameTest, TaggedPropertiesOfAStructureRoundTrip)

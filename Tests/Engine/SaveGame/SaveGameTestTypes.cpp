@@ -8,6 +8,7 @@ IMPLEMENT_ENUM(ESaveGameTestMood, "/Script/SaveGameTests", {"ESaveGameTestMood::
 IMPLEMENT_STRUCT(FSaveGameTestEntry, "/Script/SaveGameTests")
 IMPLEMENT_CLASS(USaveGameTestRecord, "/Script/SaveGameTests")
 IMPLEMENT_CLASS(USaveGameTestOldRecord, "/Script/SaveGameTests")
+IMPLEMENT_CLASS(USaveGameTestListener, "/Script/SaveGameTests")
 
 void FSaveGameTestEntry::BindReflection(TStructBinder<FSaveGameTestEntry>& B)
 {
@@ -65,4 +66,14 @@ void USaveGameTestOldRecord::BindReflection(TClassBinder<USaveGameTestOldRecord>
     VM_PROPERTY(B, Double, EPropertyFlags::None);
     VM_PROPERTY(B, OldScore, EPropertyFlags::None);
     VM_PROPERTY(B, RemovedField, EPropertyFlags::None);
+}
+
+USaveGameTestListener::USaveGameTestListener(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}
+
+void USaveGameTestListener::OnSaveFinished(const FString& SlotName, const int32 UserIndex, bool bSuccess)
+{
+    Completed.Add(FString::Printf("%s/%d/%s", *SlotName, UserIndex, bSuccess ? "ok" : "failed"));
 }

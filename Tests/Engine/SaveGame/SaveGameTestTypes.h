@@ -85,3 +85,15 @@ public:
 
     static void BindReflection(TClassBinder<USaveGameTestOldRecord>& Binder);
 };
+
+/** Receives save completions through an object-method binding, as a game instance does. */
+class USaveGameTestListener : public UObject
+{
+    DECLARE_CLASS(USaveGameTestListener, UObject)
+
+public:
+    explicit USaveGameTestListener(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+    TArray<FString> Completed;
+    virtual void OnSaveFinished(const FString& SlotName, const int32 UserIndex, bool bSuccess);
+};
