@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <utility>
 
-UAnimInstance::UAnimInstance(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UAnimInstance::UAnimInstance(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
@@ -41,9 +42,8 @@ void UAnimInstance::UpdateAnimation(float DeltaSeconds)
     TriggerQueuedMontageEvents();
 }
 
-float UAnimInstance::Montage_Play(UAnimMontage* MontageToPlay, float InPlayRate,
-                                  EMontagePlayReturnType ReturnValueType, float InTimeToStartMontageAt,
-                                  bool bStopAllMontages)
+float UAnimInstance::Montage_Play(UAnimMontage* MontageToPlay, float InPlayRate, EMontagePlayReturnType ReturnValueType,
+                                  float InTimeToStartMontageAt, bool bStopAllMontages)
 {
     if (!MontageToPlay || MontageToPlay->GetPlayLength() <= 0.0f || InPlayRate <= 0.0f)
     {

@@ -2,14 +2,15 @@
 
 #include "CoreUObject/Registration.h"
 
-UAnimMontage::UAnimMontage(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UAnimMontage::UAnimMontage(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
 int32 UAnimMontage::GetSectionIndex(FName SectionName) const
 {
-    return CompositeSections.IndexOfByPredicate(
-        [SectionName](const FCompositeSection& Section) { return Section.SectionName == SectionName; });
+    return CompositeSections.IndexOfByPredicate([SectionName](const FCompositeSection& Section)
+                                                { return Section.SectionName == SectionName; });
 }
 
 void UAnimMontage::BindReflection(TClassBinder<UAnimMontage>& B)

@@ -11,7 +11,9 @@ constexpr float TimeTolerance = KINDA_SMALL_NUMBER;
 } // namespace
 
 FAnimMontageInstance::FAnimMontageInstance(UAnimInstance& InAnimInstance, UAnimMontage& InMontage, float InPlayRate)
-    : Montage(&InMontage), AnimInstance(&InAnimInstance), PlayRate(InPlayRate)
+    : Montage(&InMontage)
+    , AnimInstance(&InAnimInstance)
+    , PlayRate(InPlayRate)
 {
 }
 

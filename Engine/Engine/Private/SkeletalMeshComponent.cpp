@@ -6,7 +6,8 @@
 
 IMPLEMENT_CLASS(USkeletalMeshComponent, "/Script/Engine")
 
-USkeletalMeshComponent::USkeletalMeshComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+USkeletalMeshComponent::USkeletalMeshComponent(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     PrimaryComponentTick.bCanEverTick = true;
 }

@@ -3,7 +3,8 @@
 #include "CoreUObject/Registration.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 
-UAbilityTask::UAbilityTask(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UAbilityTask::UAbilityTask(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

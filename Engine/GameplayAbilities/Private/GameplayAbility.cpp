@@ -357,9 +357,7 @@ void UGameplayAbility::OnGameplayTaskDeactivated(UGameplayTask& Task)
     ActiveTasks.Remove(&Task);
 }
 
-void UGameplayAbility::NotifyAbilityTaskWaitingOnAvatar(UAbilityTask*)
-{
-}
+void UGameplayAbility::NotifyAbilityTaskWaitingOnAvatar(UAbilityTask*) {}
 
 void UGameplayAbility::EndActiveTasks()
 {

@@ -4,14 +4,16 @@
 #include "CoreUObject/Registration.h"
 #include "GameplayTasks/GameplayTaskOwnerInterface.h"
 
-UGameplayTask::UGameplayTask(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UGameplayTask::UGameplayTask(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
 void UGameplayTask::InitTask(IGameplayTaskOwnerInterface& InTaskOwner, uint8 InPriority)
 {
     UObject* OwnerObject = dynamic_cast<UObject*>(&InTaskOwner);
-    checkf(OwnerObject != nullptr, "%s", "A task owner must be an object; implement IGameplayTaskOwnerInterface on a UObject");
+    checkf(OwnerObject != nullptr, "%s",
+           "A task owner must be an object; implement IGameplayTaskOwnerInterface on a UObject");
     Priority = InPriority;
     TaskOwner = OwnerObject;
     TaskState = EGameplayTaskState::AwaitingActivation;
@@ -46,9 +48,7 @@ void UGameplayTask::PerformActivation()
     }
 }
 
-void UGameplayTask::Activate()
-{
-}
+void UGameplayTask::Activate() {}
 
 void UGameplayTask::ExternalCancel()
 {

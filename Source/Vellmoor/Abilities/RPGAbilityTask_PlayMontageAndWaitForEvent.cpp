@@ -81,7 +81,8 @@ void URPGAbilityTask_PlayMontageAndWaitForEvent::Activate()
     {
         // Events are listened for even when the montage does not play.
         EventBindingHandle = RPGAbilitySystemComponent->AddGameplayEventTagContainerDelegate(
-            EventTags, FGameplayEventTagMulticastDelegate::FDelegate::CreateUObject(this, &ThisClass::HandleGameplayEvent));
+            EventTags,
+            FGameplayEventTagMulticastDelegate::FDelegate::CreateUObject(this, &ThisClass::HandleGameplayEvent));
 
         const float PlayLength = RPGAbilitySystemComponent->PlayMontage(Ability, Ability->CurrentActivationInfo,
                                                                         MontageToPlay, Rate, StartSection, 0.0f);
@@ -93,7 +94,8 @@ void URPGAbilityTask_PlayMontageAndWaitForEvent::Activate()
                 return;
             }
 
-            CancelBindingHandle = Ability->OnGameplayAbilityCancelled.AddUObject(this, &ThisClass::HandleAbilityCancelled);
+            CancelBindingHandle =
+                Ability->OnGameplayAbilityCancelled.AddUObject(this, &ThisClass::HandleAbilityCancelled);
 
             BlendOutCallback.BindUObject(this, &ThisClass::HandleMontageBlendingOut);
             AnimInstance->Montage_SetBlendingOutDelegate(BlendOutCallback, MontageToPlay);
@@ -253,6 +255,6 @@ void URPGAbilityTask_PlayMontageAndWaitForEvent::BindReflection(
     VM_PROPERTY(B, AnimRootMotionTranslationScale, EPropertyFlags::Private);
     VM_PROPERTY(B, bStopWhenAbilityEnds, EPropertyFlags::Private);
     VM_STATIC_FUNCTION(B, PlayMontageAndWaitForEvent, EFunctionFlags::BlueprintCallable, "OwningAbility",
-                       "TaskInstanceName", "MontageToPlay", "EventTags", "Rate", "StartSection",
-                       "bStopWhenAbilityEnds", "AnimRootMotionTranslationScale");
+                       "TaskInstanceName", "MontageToPlay", "EventTags", "Rate", "StartSection", "bStopWhenAbilityEnds",
+                       "AnimRootMotionTranslationScale");
 }

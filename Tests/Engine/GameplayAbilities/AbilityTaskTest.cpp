@@ -1,9 +1,9 @@
 #include "AbilityTaskTestTypes.h"
-#include "GameplayAbilityTestTypes.h"
-#include "TestWorld.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/GameplayAbilitySpec.h"
+#include "GameplayAbilityTestTypes.h"
 #include "GameplayTasks/GameplayTaskOwnerInterface.h"
+#include "TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +79,17 @@ TEST_F(AbilityTaskTest, ATaskEndsOnceWhicheverWayItEnds)
         FLog Expected;
     };
     const FCase Cases[] = {
-        {"its own end", false, [](UTestRecordingTask& Task) { Task.EndTask(); },
+        {"its own end",
+         false,
+         [](UTestRecordingTask& Task) { Task.EndTask(); },
          {"Activate broadcasting", "OnDestroy(false)"}},
-        {"an external cancel", false, [](UTestRecordingTask& Task) { Task.ExternalCancel(); },
+        {"an external cancel",
+         false,
+         [](UTestRecordingTask& Task) { Task.ExternalCancel(); },
          {"Activate broadcasting", "OnDestroy(false)"}},
-        {"ended during its activation", true, [](UTestRecordingTask&) {},
+        {"ended during its activation",
+         true,
+         [](UTestRecordingTask&) {},
          {"Activate broadcasting", "OnDestroy(false)"}},
     };
     for (const FCase& Case : Cases)

@@ -4,7 +4,8 @@
 
 std::vector<std::string> UTestRecordingTask::Log;
 
-UTestRecordingTask::UTestRecordingTask(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UTestRecordingTask::UTestRecordingTask(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

@@ -1,10 +1,10 @@
-#include "GameplayAbilityTestTypes.h"
-#include "TestWorld.h"
 #include "Engine/AnimInstance.h"
 #include "Engine/AnimMontage.h"
 #include "Engine/SkeletalMeshComponent.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/GameplayAbilitySpec.h"
+#include "GameplayAbilityTestTypes.h"
+#include "TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,8 @@ public:
     {
         FOnMontageBlendingOutStarted BlendingOut = FOnMontageBlendingOutStarted::CreateLambda(
             [this](UAnimMontage* Which, bool bInterrupted) { Record(Which, "BlendOut", bInterrupted); });
-        FOnMontageEnded Ended = FOnMontageEnded::CreateLambda(
-            [this](UAnimMontage* Which, bool bInterrupted) { Record(Which, "Ended", bInterrupted); });
+        FOnMontageEnded Ended = FOnMontageEnded::CreateLambda([this](UAnimMontage* Which, bool bInterrupted)
+                                                              { Record(Which, "Ended", bInterrupted); });
         Anim()->Montage_SetBlendingOutDelegate(BlendingOut, Montage);
         Anim()->Montage_SetEndDelegate(Ended, Montage);
     }
@@ -89,8 +89,9 @@ TEST(MontageTimeline, AMontageBlendsOutBeforeItsEndAndEndsAtItsEnd)
         FMontageScene Scene;
         Scene.Swing->SequenceLength = Case.Length;
         Scene.Swing->BlendOutTime = Case.BlendOut;
-        EXPECT_EQ(Scene.Anim()->Montage_Play(Scene.Swing, Case.Rate, EMontagePlayReturnType::MontageLength, Case.StartAt),
-                  Case.Length);
+        EXPECT_EQ(
+            Scene.Anim()->Montage_Play(Scene.Swing, Case.Rate, EMontagePlayReturnType::MontageLength, Case.StartAt),
+            Case.Length);
         Scene.Watch(Scene.Swing);
         EXPECT_TRUE(Scene.Anim()->Montage_IsPlaying(Scene.Swing));
         EXPECT_EQ(Scene.Anim()->Montage_GetPlayRate(Scene.Swing), Case.Rate);
@@ -217,8 +218,8 @@ TEST(ComponentMontage, CurrentMontageStopUsesTheMontagesBlendOutUnlessGivenOne)
         Scene.World.Tick(10);
         Scene.Component->CurrentMontageStop(Case.Override);
         Scene.World.Tick(60);
-        EXPECT_EQ(Scene.Log, (FLog{"Swing BlendOut interrupted@11",
-                                   "Swing Ended interrupted@" + std::to_string(Case.EndFrame)}));
+        EXPECT_EQ(Scene.Log,
+                  (FLog{"Swing BlendOut interrupted@11", "Swing Ended interrupted@" + std::to_string(Case.EndFrame)}));
     }
 }
 
@@ -232,6 +233,7 @@ TEST(ComponentMontage, WithoutAnAnimationInstanceNothingPlays)
     Scene.Component->CurrentMontageStop();
 
     Scene.Character->GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
-    EXPECT_NE(Scene.Component->AbilityActorInfo->GetAnimInstance(), nullptr) << "the actor info asks the mesh each time";
+    EXPECT_NE(Scene.Component->AbilityActorInfo->GetAnimInstance(), nullptr)
+        << "the actor info asks the mesh each time";
 }
 } // namespace

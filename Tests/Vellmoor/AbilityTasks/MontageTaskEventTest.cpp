@@ -73,7 +73,8 @@ TEST(MontageTaskCases, AMontageThatDoesNotPlayReportsCancelledAndKeepsTheTask)
         {"no animation instance",
          [](FMontageTaskScene& Scene) { Scene.Character->GetMesh()->SetAnimInstanceClass(nullptr); }, false},
         {"the engine's component",
-         [](FMontageTaskScene& Scene) {
+         [](FMontageTaskScene& Scene)
+         {
              auto* Other = Scene.World.Spawn<ATestEngineComponentCharacter>();
              Scene.Character = nullptr;
              Scene.Grant(Other->GetAbilitySystemComponent());
@@ -96,8 +97,8 @@ TEST(MontageTaskCases, AMontageThatDoesNotPlayReportsCancelledAndKeepsTheTask)
         UAbilitySystemBlueprintLibrary::SendGameplayEventToActor(Avatar, MontageTestTag("Event.Montage"),
                                                                  FGameplayEventData());
         Scene.World.Tick(90);
-        EXPECT_EQ(Scene.Log(), Case.bEventsReported ? (FLog{"Cancelled@0", "Event Event.Montage@0"})
-                                                    : (FLog{"Cancelled@0"}));
+        EXPECT_EQ(Scene.Log(),
+                  Case.bEventsReported ? (FLog{"Cancelled@0", "Event Event.Montage@0"}) : (FLog{"Cancelled@0"}));
 
         Scene.Ability->K2_EndAbility();
         EXPECT_FALSE(Scene.Ability->Task.IsValid());
@@ -137,11 +138,9 @@ TEST(MontageTaskCases, TheRootMotionScaleIsSetAndResetOnlyWhereThisMachineOwnsTh
     const FCase Cases[] = {
         {"authority, predicted", ROLE_Authority, EGameplayAbilityNetExecutionPolicy::LocalPredicted, true},
         {"authority, server only", ROLE_Authority, EGameplayAbilityNetExecutionPolicy::ServerOnly, true},
-        {"autonomous proxy, predicted", ROLE_AutonomousProxy, EGameplayAbilityNetExecutionPolicy::LocalPredicted,
-         true},
+        {"autonomous proxy, predicted", ROLE_AutonomousProxy, EGameplayAbilityNetExecutionPolicy::LocalPredicted, true},
         {"autonomous proxy, local only", ROLE_AutonomousProxy, EGameplayAbilityNetExecutionPolicy::LocalOnly, false},
-        {"simulated proxy, predicted", ROLE_SimulatedProxy, EGameplayAbilityNetExecutionPolicy::LocalPredicted,
-         false},
+        {"simulated proxy, predicted", ROLE_SimulatedProxy, EGameplayAbilityNetExecutionPolicy::LocalPredicted, false},
     };
     for (const FCase& Case : Cases)
     {
@@ -213,9 +212,8 @@ TEST(MontageTaskReflection, TheTaskReflectsItsEventsFieldsAndFactory)
             << Names.back();
     }
     EXPECT_EQ(Names, (std::vector<std::string>{"OnCompleted", "OnBlendOut", "OnInterrupted", "OnCancelled",
-                                               "EventReceived", "MontageToPlay", "EventTags", "Rate",
-                                               "StartSection", "AnimRootMotionTranslationScale",
-                                               "bStopWhenAbilityEnds"}));
+                                               "EventReceived", "MontageToPlay", "EventTags", "Rate", "StartSection",
+                                               "AnimRootMotionTranslationScale", "bStopWhenAbilityEnds"}));
 
     const UFunction* Factory = Class->FindFunctionByName(FName("PlayMontageAndWaitForEvent"));
     ASSERT_NE(Factory, nullptr);

@@ -73,7 +73,8 @@ TEST(MontageTaskCases, AnInterruptionReportsInterruptedOnceAndEndsTheTaskWithout
     };
     const FCase Cases[] = {
         {"another montage through the component",
-         [](FMontageTaskScene& Scene) {
+         [](FMontageTaskScene& Scene)
+         {
              Scene.Component->PlayMontage(nullptr, FGameplayAbilityActivationInfo(),
                                           Scene.MakeMontage("Kick", 2.0f, 0.25f), 1.0f);
          },

@@ -1,8 +1,8 @@
 #include "MontageTaskTestContent.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/AnimMontage.h"
 #include "Engine/AnimInstance.h"
+#include "Engine/AnimMontage.h"
 #include "Engine/SkeletalMeshComponent.h"
 #include "Engine/World.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
@@ -23,7 +23,8 @@ FGameplayTagContainer MontageTestTags(std::initializer_list<const char*> Names)
     return Container;
 }
 
-ATestMontageCharacter::ATestMontageCharacter(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ATestMontageCharacter::ATestMontageCharacter(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     GetMesh()->AnimClass = UAnimInstance::StaticClass();
 }
@@ -45,7 +46,8 @@ void ATestEngineComponentCharacter::BindReflection(TClassBinder<ATestEngineCompo
 
 IMPLEMENT_CONTENT_CLASS(ATestEngineComponentCharacter, "/Game/Tests")
 
-UTestMontageAbility::UTestMontageAbility(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UTestMontageAbility::UTestMontageAbility(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     InstancingPolicy = EGameplayAbilityInstancingPolicy::InstancedPerActor;
     AbilityTags.AddTag(MontageTestTag("Ability.Test.Montage"));

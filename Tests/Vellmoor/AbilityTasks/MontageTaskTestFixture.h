@@ -1,13 +1,13 @@
 #pragma once
 
-#include "MontageTaskTestContent.h"
-#include "TestWorld.h"
 #include "Engine/AnimInstance.h"
 #include "Engine/AnimMontage.h"
 #include "Engine/SkeletalMeshComponent.h"
 #include "GameplayAbilities/AbilitySystemBlueprintLibrary.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/GameplayAbilitySpec.h"
+#include "MontageTaskTestContent.h"
+#include "TestWorld.h"
 
 #include <gtest/gtest.h>
 

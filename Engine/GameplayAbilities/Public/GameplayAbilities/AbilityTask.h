@@ -50,7 +50,8 @@ private:
 template <class T>
 T* UAbilityTask::NewAbilityTask(UGameplayAbility* ThisAbility, FName InstanceName)
 {
-    checkf(ThisAbility != nullptr, "%s", "NewAbilityTask needs the ability that runs the task; pass the calling ability");
+    checkf(ThisAbility != nullptr, "%s",
+           "NewAbilityTask needs the ability that runs the task; pass the calling ability");
     T* MyObj = NewObject<T>(ThisAbility);
     MyObj->InitTask(*ThisAbility, ThisAbility->GetGameplayTaskDefaultPriority());
     MyObj->InstanceName = InstanceName;
