@@ -124,9 +124,10 @@ public:
     virtual void OnGiveAbility(const FGameplayAbilityActorInfo* ActorInfo, const FGameplayAbilitySpec& Spec);
 
     /**
-     * Ends the activation: OnGameplayAbilityEnded fires (then is cleared), the ability's timers are cleared, and the
-     * component counts the activation off the spec (destroying an InstancedPerExecution instance). Does nothing when
-     * the activation is not running, so ending twice is safe.
+     * Ends the activation: OnGameplayAbilityEnded fires (then is cleared), the ability's timers are cleared, its
+     * active tasks end (newest first), and the component clears it as its animating ability and counts the
+     * activation off the spec (destroying an InstancedPerExecution instance). Does nothing when the activation is
+     * not running, so ending twice is safe.
      */
     virtual void EndAbility(const FGameplayAbilitySpecHandle Handle, const FGameplayAbilityActorInfo* ActorInfo,
                             const FGameplayAbilityActivationInfo ActivationInfo, bool bReplicateEndAbility,
