@@ -55,6 +55,10 @@ void UEngine::CreateAssetManager()
 
 void UEngine::CreateGameViewport()
 {
+    if (GameViewport)
+    {
+        return;
+    }
     UClass* ClientClass = UGameViewportClient::StaticClass();
     FString ClassPath;
     if (GConfig->GetString("/Script/Engine.Engine", "GameViewportClientClassName", ClassPath, GEngineIni))
