@@ -7,6 +7,7 @@
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/Engine.h"
+#include "Engine/MapLoader.h"
 #include "Engine/World.h"
 
 #include <cstdio>
@@ -14,11 +15,19 @@
 
 namespace
 {
+/** The configured default map ("/Game/Maps/Arena"), or empty. */
+FString GameDefaultMapPath()
+{
+    FString MapPath;
+    GConfig->GetString("/Script/EngineSettings.GameMapsSettings", "GameDefaultMap", MapPath, GEngineIni);
+    return MapPath.TrimStartAndEnd();
+}
+
 /** The world's name: the last part of the configured default map, "Untitled" without one. */
 FName GameWorldName()
 {
-    FString MapPath;
-    if (GConfig->GetString("/Script/EngineSettings.GameMapsSettings", "GameDefaultMap", MapPath, GEngineIni))
+    const FString MapPath = GameDefaultMapPath();
+    if (!MapPath.IsEmpty())
     {
         FString Folder;
         FString MapName;
@@ -101,6 +110,10 @@ int32 FEngineLoop::Init()
 
     World = UWorld::CreateWorld(GameWorldName());
     GEngine->SetGameWorld(World);
+    if (!GameDefaultMapPath().IsEmpty())
+    {
+        FMapLoader::LoadMap(World, GameDefaultMapPath());
+    }
     World->BeginPlay();
     return 0;
 }

@@ -1,0 +1,40 @@
+#include "BP_Arena.h"
+
+#include "BP_Goblin.h"
+#include "CoreUObject/Registration.h"
+#include "Engine/Engine.h"
+
+IMPLEMENT_CONTENT_CLASS(ABP_Arena, "/Game/Scripts")
+
+ABP_Arena::ABP_Arena(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}
+
+void ABP_Arena::BindReflection(TClassBinder<ABP_Arena>& Binder)
+{
+    VM_PROPERTY(Binder, GoblinCount, EPropertyFlags::EditAnywhere);
+    Binder.Override(&ThisClass::OnSpawnSucceed_Implementation, &ThisClass::ReportSpawn);
+}
+
+void ABP_Arena::BeginPlay()
+{
+    FEnemyStruct Wave;
+    Wave.Enemy = ABP_Goblin::StaticClass();
+    Wave.SpawnInfo.SpawnLocationObjectRef = this;
+    Wave.SpawnInfo.NumberOfEnemies = GoblinCount;
+    Wave.SpawnInfo.TimeBetweenSpawns = 1.0f;
+    EnemyType.Add(Wave);
+    Super::BeginPlay();
+    // Content starts an arena through the reflection, as script does.
+    CallFunctionByName("SpawnStart");
+}
+
+void ABP_Arena::ReportSpawn(FVector SpawnLocation, FRotator, TSubclassOf<ACharacter> Type)
+{
+    if (GEngine)
+    {
+        GEngine->AddOnScreenDebugMessage(-1, 2.0f, FColor::Green,
+                                         FString::Printf("%s spawned at %s", *Type.Get()->GetName(),
+                                                         *SpawnLocation.ToString()));
+    }
+}
