@@ -3,6 +3,7 @@
 #include "CoreUObject/Registration.h"
 #include "Engine/Actor.h"
 #include "Engine/Character.h"
+#include "Engine/GameInstance.h"
 #include "Engine/PlayerController.h"
 #include "Engine/World.h"
 
@@ -25,6 +26,7 @@ void UGameplayStatics::BindReflection(TClassBinder<UGameplayStatics>& B)
     VM_STATIC_FUNCTION(B, GetPlayerPawn, Pure, "WorldContextObject", "PlayerIndex");
     VM_STATIC_FUNCTION(B, GetPlayerCharacter, Pure, "WorldContextObject", "PlayerIndex");
     VM_STATIC_FUNCTION(B, GetTimeSeconds, Pure, "WorldContextObject");
+    VM_STATIC_FUNCTION(B, GetGameInstance, Pure, "WorldContextObject");
     VM_STATIC_FUNCTION(B, CreateSaveGameObject, Callable, "SaveGameClass");
     VM_STATIC_FUNCTION(B, SaveGameToSlot, Callable, "SaveGameObject", "SlotName", "UserIndex");
     VM_STATIC_FUNCTION(B, LoadGameFromSlot, Callable, "SlotName", "UserIndex");
@@ -89,4 +91,10 @@ float UGameplayStatics::GetTimeSeconds(const UObject* WorldContextObject)
 {
     UWorld* World = WorldOf(WorldContextObject);
     return World ? World->GetTimeSeconds() : 0.0f;
+}
+
+UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObject)
+{
+    UWorld* World = WorldOf(WorldContextObject);
+    return World ? World->GetGameInstance() : nullptr;
 }

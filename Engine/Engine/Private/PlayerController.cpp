@@ -2,6 +2,7 @@
 
 #include "CoreUObject/Registration.h"
 #include "Engine/Pawn.h"
+#include "Engine/Player.h"
 
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
 
@@ -11,6 +12,7 @@ void APlayerController::BindReflection(TClassBinder<APlayerController>& B)
     VM_PROPERTY(B, InputYawScale, EPropertyFlags::Config);
     VM_PROPERTY(B, InputPitchScale, EPropertyFlags::Config);
     VM_PROPERTY(B, InputRollScale, EPropertyFlags::Config);
+    VM_PROPERTY(B, Player, EPropertyFlags::Transient);
     VM_FUNCTION(B, AddYawInput, EFunctionFlags::BlueprintCallable, "Val");
     VM_FUNCTION(B, AddPitchInput, EFunctionFlags::BlueprintCallable, "Val");
     VM_FUNCTION(B, AddRollInput, EFunctionFlags::BlueprintCallable, "Val");

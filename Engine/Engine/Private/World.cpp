@@ -1,5 +1,7 @@
 #include "Engine/World.h"
 
+#include "Engine/GameInstance.h"
+
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/Actor.h"
@@ -13,6 +15,7 @@ IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 void UWorld::BindReflection(TClassBinder<UWorld>& B)
 {
     VM_PROPERTY(B, Actors, EPropertyFlags::Transient);
+    VM_PROPERTY(B, OwningGameInstance, EPropertyFlags::Transient);
     VM_PROPERTY(B, TimeSeconds, EPropertyFlags::Transient);
     VM_PROPERTY(B, DeltaTimeSeconds, EPropertyFlags::Transient);
     VM_FUNCTION(B, GetTimeSeconds, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);

@@ -8,6 +8,7 @@ class AActor;
 class APawn;
 class ACharacter;
 class APlayerController;
+class UGameInstance;
 template <typename T>
 class TClassBinder;
 
@@ -30,6 +31,8 @@ public:
     /** The pawn of that player controller, or null. */
     static APawn* GetPlayerPawn(const UObject* WorldContextObject, int32 PlayerIndex);
     static ACharacter* GetPlayerCharacter(const UObject* WorldContextObject, int32 PlayerIndex);
+    /** The game instance of the context's world, or null (no world, or a world without one). */
+    static UGameInstance* GetGameInstance(const UObject* WorldContextObject);
     /** Seconds of play in the context's world, or 0 outside a world. */
     static float GetTimeSeconds(const UObject* WorldContextObject);
 

@@ -17,9 +17,18 @@ public:
 
     UGameViewportClient* GetClient() const { return Client; }
 
+    /**
+     * Whether the window that shows this viewport is the desktop's foreground window. Headless, the window state
+     * is whatever its driver last set (true from the start); it is apart from keyboard focus (HasFocus).
+     */
+    bool IsForegroundWindow() const { return bIsForegroundWindow; }
+    /** The driver of the headless window: the window became, or stopped being, the foreground window. */
+    void SetForegroundWindow(bool bInIsForegroundWindow) { bIsForegroundWindow = bInIsForegroundWindow; }
+
 private:
     friend class UGameViewportClient;
 
     UGameViewportClient* Client;
     bool bHasFocus = true;
+    bool bIsForegroundWindow = true;
 };

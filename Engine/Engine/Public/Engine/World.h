@@ -14,6 +14,7 @@ class AActor;
 class APawn;
 class APlayerController;
 class FTimerManager;
+class UGameInstance;
 class UWorldSubsystem;
 template <typename T>
 class TClassBinder;
@@ -114,6 +115,11 @@ public:
 
     FTimerManager& GetTimerManager() const { return *TimerManager; }
 
+    /** The game instance this world plays under, or null (a world of its own in a test, until one is attached). */
+    UGameInstance* GetGameInstance() const { return OwningGameInstance; }
+    /** Attaches the game instance; the world does not own it. */
+    void SetGameInstance(UGameInstance* InGameInstance) { OwningGameInstance = InGameInstance; }
+
     /** The world's subsystem of class T (or of a subclass of T); null once the world is torn down. */
     template <typename T>
     T* GetSubsystem() const
@@ -134,6 +140,7 @@ private:
 
     /** The world's actors; reflected, so the collector keeps them alive while they are in the world. */
     TArray<AActor*> Actors;
+    UGameInstance* OwningGameInstance = nullptr;
     std::unique_ptr<FTimerManager> TimerManager;
     FSubsystemCollectionBase SubsystemCollection;
     float TimeSeconds = 0.0f;

@@ -1,0 +1,15 @@
+#include "Engine/LocalPlayer.h"
+
+#include "CoreUObject/Registration.h"
+#include "Engine/GameViewportClient.h"
+
+IMPLEMENT_CLASS(ULocalPlayer, "/Script/Engine")
+
+void ULocalPlayer::BindReflection(TClassBinder<ULocalPlayer>& B)
+{
+    VM_PROPERTY(B, ViewportClient, EPropertyFlags::Transient);
+}
+
+ULocalPlayer::ULocalPlayer(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/Player.h"
+
+class UGameViewportClient;
+
+/** A player at this machine: it sees the game through a viewport client (null for one that has none). */
+class ULocalPlayer : public UPlayer
+{
+    DECLARE_CLASS(ULocalPlayer, UPlayer)
+
+public:
+    explicit ULocalPlayer(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+    /** The game viewport client this player is shown in; not owned (the engine owns its GameViewport). */
+    UGameViewportClient* ViewportClient = nullptr;
+
+    static void BindReflection(TClassBinder<ULocalPlayer>& Binder);
+};
