@@ -8,17 +8,21 @@
 #include "Characters/RPGNativeInputTags.h"
 #include "CoreUObject/Replication.h"
 #include "Engine/CharacterMovementComponent.h"
+#include "Engine/Controller.h"
 #include "Engine/HitResult.h"
 #include "Engine/PlayerController.h"
 #include "Engine/World.h"
 #include "EnhancedInput/InputActionValue.h"
 #include "GameplayAbilities/GameplayEffect.h"
+#include "GameplayAbilities/GameplayEffectQuery.h"
 #include "GameplayTags/GameplayTagContainer.h"
+#include "Items/RPGItem.h"
 #include "Vellmoor.h"
 
 IMPLEMENT_CLASS(ARPGCharacterBase, VELLMOOR_PACKAGE)
 
-ARPGCharacterBase::ARPGCharacterBase(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ARPGCharacterBase::ARPGCharacterBase(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     AbilitySystemComponent = CreateDefaultSubobject<URPGAbilitySystemComponent>(TEXT("AbilitySystemComponent"));
     AbilitySystemComponent->SetIsReplicated(true);
@@ -79,6 +83,14 @@ void ARPGCharacterBase::BindReflection(TClassBinder<ARPGCharacterBase>& Binder)
     VM_SCRIPT_EVENT(Binder, Input_Interact, EFunctionFlags::Protected, "InputActionValue");
     VM_FUNCTION(Binder, BetterJump, EFunctionFlags::BlueprintCallable | EFunctionFlags::Public, "FallMultiplier",
                 "JumpMultiplier");
+
+    constexpr EFunctionFlags Callable = EFunctionFlags::BlueprintCallable | EFunctionFlags::Public;
+    VM_FUNCTION(Binder, SetCharacterLevel, Callable | EFunctionFlags::Virtual, "NewLevel");
+    VM_FUNCTION(Binder, ActivateAbilitiesWithItemSlot, Callable, "ItemSlot", "bAllowRemoteActivation");
+    VM_FUNCTION(Binder, GetActiveAbilitiesWithItemSlot, Callable, "ItemSlot", "ActiveAbilities");
+    VM_FUNCTION(Binder, ActivateAbilitiesWithTags, Callable, "AbilityTags", "bAllowRemoteActivation");
+    VM_FUNCTION(Binder, GetActiveAbilitiesWithTags, Callable, "AbilityTags", "ActiveAbilities");
+    VM_FUNCTION(Binder, GetCooldownRemainingForTag, Callable, "CooldownTags", "TimeRemaining", "CooldownDuration");
 }
 
 float ARPGCharacterBase::GetHealth() const
@@ -323,4 +335,317 @@ void ARPGCharacterBase::BetterJump(float FallMultiplier, float JumpMultiplier)
     Velocity.X = Velocity.X + ((Up.X * GravityZ) * (Multiplier - 1.0f)) * DeltaSeconds;
     Velocity.Y = Velocity.Y + ((Up.Y * GravityZ) * (Multiplier - 1.0f)) * DeltaSeconds;
     Velocity.Z = Velocity.Z + ((Up.Z * GravityZ) * (Multiplier - 1.0f)) * DeltaSeconds;
+}
+
+void ARPGCharacterBase::PossessedBy(AController* NewController)
+{
+    Super::PossessedBy(NewController);
+
+    InventorySource = NewController;
+    if (HasInventorySource())
+    {
+        SlotChangedHandle =
+            InventorySource->GetNativeSlotChangedEvent().AddUObject(this, &ThisClass::OnItemSlotChanged);
+        InventoryLoadedHandle =
+            InventorySource->GetNativeInventoryLoadedEvent().AddUObject(this, &ThisClass::RefreshSlottedAbilities);
+    }
+
+    if (AbilitySystemComponent)
+    {
+        AbilitySystemComponent->InitAbilityActorInfo(this, this);
+        GrantStartupAbilities();
+    }
+}
+
+void ARPGCharacterBase::UnPossessed()
+{
+    if (HasInventorySource())
+    {
+        if (SlotChangedHandle.IsValid())
+        {
+            InventorySource->GetNativeSlotChangedEvent().Remove(SlotChangedHandle);
+            SlotChangedHandle.Reset();
+        }
+        FNativeInventoryLoadedEvent& InventoryLoadedEvent = InventorySource->GetNativeInventoryLoadedEvent();
+        if (InventoryLoadedHandle.IsValid())
+        {
+            InventoryLoadedEvent.Remove(InventoryLoadedHandle);
+        }
+        InventoryLoadedHandle.Reset();
+    }
+    InventorySource = nullptr;
+}
+
+void ARPGCharacterBase::OnRep_Controller()
+{
+    Super::OnRep_Controller();
+    if (AbilitySystemComponent)
+    {
+        AbilitySystemComponent->RefreshAbilityActorInfo();
+    }
+}
+
+bool ARPGCharacterBase::HasInventorySource() const
+{
+    return InventorySource.GetObject() && InventorySource.GetInterface();
+}
+
+void ARPGCharacterBase::OnItemSlotChanged(FRPGItemSlot, URPGItem*)
+{
+    RefreshSlottedAbilities();
+}
+
+void ARPGCharacterBase::GrantStartupAbilities()
+{
+    if (GetLocalRole() != ROLE_Authority || bAbilitiesInitialized || !AbilitySystemComponent)
+    {
+        return;
+    }
+
+    for (const TSubclassOf<URPGGameplayAbility>& StartupAbility : GameplayAbilities)
+    {
+        if (StartupAbility)
+        {
+            AbilitySystemComponent->GiveAbility(
+                FGameplayAbilitySpec(StartupAbility.Get(), GetCharacterLevel(), INDEX_NONE, this));
+        }
+    }
+
+    for (const TSubclassOf<UGameplayEffect>& PassiveEffect : PassiveGameplayEffects)
+    {
+        FGameplayEffectContextHandle Context = AbilitySystemComponent->MakeEffectContext();
+        if (Context.IsValid())
+        {
+            Context.AddSourceObject(this);
+        }
+        const FGameplayEffectSpecHandle Spec =
+            AbilitySystemComponent->MakeOutgoingSpec(PassiveEffect, static_cast<float>(GetCharacterLevel()), Context);
+        if (Spec.IsValid())
+        {
+            AbilitySystemComponent->ApplyGameplayEffectSpecToTarget(*Spec.Data, AbilitySystemComponent,
+                                                                    FPredictionKey());
+        }
+    }
+
+    GrantSlottedAbilities();
+    bAbilitiesInitialized = 1;
+}
+
+void ARPGCharacterBase::RevokeStartupAbilities()
+{
+    if (GetLocalRole() != ROLE_Authority || !bAbilitiesInitialized || !AbilitySystemComponent)
+    {
+        return;
+    }
+
+    TArray<FGameplayAbilitySpecHandle> AbilitiesToRemove;
+    for (const FGameplayAbilitySpec& Spec : AbilitySystemComponent->GetActivatableAbilities())
+    {
+        if (Spec.SourceObject != this || !Spec.Ability)
+        {
+            continue;
+        }
+        const UClass* AbilityClass = Spec.Ability->GetClass();
+        for (const TSubclassOf<URPGGameplayAbility>& StartupAbility : GameplayAbilities)
+        {
+            if (StartupAbility && StartupAbility.Get() == AbilityClass)
+            {
+                AbilitiesToRemove.Add(Spec.Handle);
+                break;
+            }
+        }
+    }
+    // Cleared in a second pass: clearing changes the list being walked.
+    for (const FGameplayAbilitySpecHandle& Handle : AbilitiesToRemove)
+    {
+        AbilitySystemComponent->ClearAbility(Handle);
+    }
+
+    FGameplayEffectQuery Query;
+    Query.EffectSource = this;
+    AbilitySystemComponent->RemoveActiveEffects(Query, -1);
+
+    RevokeSlottedAbilities(true);
+    bAbilitiesInitialized = 0;
+}
+
+void ARPGCharacterBase::CollectSlottedAbilitySpecs(TMap<FRPGItemSlot, FGameplayAbilitySpec>& SlottedAbilitySpecs)
+{
+    for (const auto& Pair : DefaultSlottedAbilities)
+    {
+        if (Pair.Value)
+        {
+            SlottedAbilitySpecs.Add(Pair.Key,
+                                    FGameplayAbilitySpec(Pair.Value.Get(), GetCharacterLevel(), INDEX_NONE, this));
+        }
+    }
+
+    if (!HasInventorySource())
+    {
+        return;
+    }
+    static const FName WeaponTypeName("Weapon");
+    for (const auto& Pair : InventorySource->GetItemSlotMap())
+    {
+        int32 AbilityLevel = GetCharacterLevel();
+        URPGItem* SlottedItem = Pair.Value;
+        if (!SlottedItem)
+        {
+            continue;
+        }
+        if (SlottedItem->ItemType.GetName() == WeaponTypeName)
+        {
+            AbilityLevel = SlottedItem->AbilityLevel;
+        }
+        if (SlottedItem->GrantedAbility)
+        {
+            SlottedAbilitySpecs.Add(Pair.Key, FGameplayAbilitySpec(SlottedItem->GrantedAbility.Get(), AbilityLevel,
+                                                                   INDEX_NONE, SlottedItem));
+        }
+    }
+}
+
+void ARPGCharacterBase::GrantSlottedAbilities()
+{
+    TMap<FRPGItemSlot, FGameplayAbilitySpec> SlottedAbilitySpecs;
+    CollectSlottedAbilitySpecs(SlottedAbilitySpecs);
+
+    for (const auto& Pair : SlottedAbilitySpecs)
+    {
+        FGameplayAbilitySpecHandle& SpecHandle = SlottedAbilities.FindOrAdd(Pair.Key);
+        if (!SpecHandle.IsValid())
+        {
+            SpecHandle = AbilitySystemComponent->GiveAbility(Pair.Value);
+        }
+    }
+}
+
+void ARPGCharacterBase::RevokeSlottedAbilities(bool bRemoveAll)
+{
+    TMap<FRPGItemSlot, FGameplayAbilitySpec> SlottedAbilitySpecs;
+    if (!bRemoveAll)
+    {
+        CollectSlottedAbilitySpecs(SlottedAbilitySpecs);
+    }
+
+    for (auto& Pair : SlottedAbilities)
+    {
+        FGameplayAbilitySpecHandle& SpecHandle = Pair.Value;
+        const FGameplayAbilitySpec* FoundSpec = AbilitySystemComponent->FindAbilitySpecFromHandle(SpecHandle);
+        bool bShouldRemove = bRemoveAll || !FoundSpec;
+        if (!bShouldRemove)
+        {
+            const FGameplayAbilitySpec* WantedSpec = SlottedAbilitySpecs.Find(Pair.Key);
+            // Levels are not compared: a level change alone keeps the grant.
+            bShouldRemove = !WantedSpec || WantedSpec->Ability != FoundSpec->Ability ||
+                            WantedSpec->SourceObject != FoundSpec->SourceObject;
+        }
+        if (bShouldRemove)
+        {
+            if (FoundSpec)
+            {
+                AbilitySystemComponent->ClearAbility(SpecHandle);
+            }
+            SpecHandle = FGameplayAbilitySpecHandle();
+        }
+    }
+}
+
+void ARPGCharacterBase::RefreshSlottedAbilities()
+{
+    if (bAbilitiesInitialized && AbilitySystemComponent)
+    {
+        RevokeSlottedAbilities(false);
+        GrantSlottedAbilities();
+    }
+}
+
+bool ARPGCharacterBase::SetCharacterLevel(int32 NewLevel)
+{
+    if (NewLevel == CharacterLevel || NewLevel < 1)
+    {
+        return false;
+    }
+    RevokeStartupAbilities();
+    CharacterLevel = NewLevel;
+    GrantStartupAbilities();
+    return true;
+}
+
+bool ARPGCharacterBase::ActivateAbilitiesWithItemSlot(FRPGItemSlot ItemSlot, bool bAllowRemoteActivation)
+{
+    const FGameplayAbilitySpecHandle* FoundHandle = SlottedAbilities.Find(ItemSlot);
+    if (FoundHandle && AbilitySystemComponent)
+    {
+        return AbilitySystemComponent->TryActivateAbility(*FoundHandle, bAllowRemoteActivation);
+    }
+    return false;
+}
+
+void ARPGCharacterBase::GetActiveAbilitiesWithItemSlot(FRPGItemSlot ItemSlot,
+                                                       TArray<URPGGameplayAbility*>& ActiveAbilities)
+{
+    const FGameplayAbilitySpecHandle* FoundHandle = SlottedAbilities.Find(ItemSlot);
+    if (!FoundHandle || !AbilitySystemComponent)
+    {
+        return;
+    }
+    const FGameplayAbilitySpec* FoundSpec = AbilitySystemComponent->FindAbilitySpecFromHandle(*FoundHandle);
+    if (!FoundSpec)
+    {
+        return;
+    }
+    for (UGameplayAbility* Instance : FoundSpec->GetAbilityInstances())
+    {
+        ActiveAbilities.Add(Cast<URPGGameplayAbility>(Instance));
+    }
+}
+
+bool ARPGCharacterBase::ActivateAbilitiesWithTags(FGameplayTagContainer AbilityTags, bool bAllowRemoteActivation)
+{
+    if (AbilitySystemComponent)
+    {
+        return AbilitySystemComponent->TryActivateAbilitiesByTag(AbilityTags, bAllowRemoteActivation);
+    }
+    return false;
+}
+
+void ARPGCharacterBase::GetActiveAbilitiesWithTags(FGameplayTagContainer AbilityTags,
+                                                   TArray<URPGGameplayAbility*>& ActiveAbilities)
+{
+    if (AbilitySystemComponent)
+    {
+        AbilitySystemComponent->CollectActiveAbilitiesWithTags(AbilityTags, ActiveAbilities);
+    }
+}
+
+bool ARPGCharacterBase::GetCooldownRemainingForTag(FGameplayTagContainer CooldownTags, float& TimeRemaining,
+                                                   float& CooldownDuration)
+{
+    if (!AbilitySystemComponent || CooldownTags.Num() == 0)
+    {
+        return false;
+    }
+    TimeRemaining = 0.0f;
+    CooldownDuration = 0.0f;
+
+    const FGameplayEffectQuery Query = FGameplayEffectQuery::MakeQuery_MatchAnyOwningTags(CooldownTags);
+    const TArray<TPair<float, float>> DurationAndTimeRemaining =
+        AbilitySystemComponent->GetActiveEffectsTimeRemainingAndDuration(Query);
+    if (DurationAndTimeRemaining.Num() == 0)
+    {
+        return false;
+    }
+
+    int32 BestIndex = 0;
+    for (int32 Index = 1; Index < DurationAndTimeRemaining.Num(); ++Index)
+    {
+        if (DurationAndTimeRemaining[Index].Key > DurationAndTimeRemaining[BestIndex].Key)
+        {
+            BestIndex = Index;
+        }
+    }
+    TimeRemaining = DurationAndTimeRemaining[BestIndex].Key;
+    CooldownDuration = DurationAndTimeRemaining[BestIndex].Value;
+    return true;
 }

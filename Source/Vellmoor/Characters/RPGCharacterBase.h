@@ -7,6 +7,7 @@
 #include "Engine/Character.h"
 #include "Engine/GenericTeamAgentInterface.h"
 #include "GameplayAbilities/AbilitySystemInterface.h"
+#include "GameplayAbilities/GameplayAbilitySpec.h"
 #include "GameplayAbilities/GameplayAbilitySpecHandle.h"
 #include "RPGInventoryInterface.h"
 #include "RPGItemSlot.h"
@@ -16,6 +17,7 @@ struct FHitResult;
 struct FInputActionValue;
 class UGameplayEffect;
 class URPGAbilitySystemComponent;
+class URPGItem;
 class URPGAttributeSet;
 class URPGGameplayAbility;
 class URPGInputConfig;
@@ -83,9 +85,68 @@ public:
      */
     void BetterJump(float FallMultiplier, float JumpMultiplier);
 
+    /**
+     * Takes the new controller as the inventory source when it implements IRPGInventoryInterface, binds the
+     * slotted-ability refresh to its slot-changed and inventory-loaded events, initialises the ability actor info
+     * (this character as owner and avatar) and grants the startup abilities.
+     */
+    void PossessedBy(AController* NewController) override;
+    /**
+     * Removes both inventory bindings and forgets the inventory source. Deliberately does not run the pawn's own
+     * unpossession (Controller, owner and input component stay), and granted abilities stay.
+     */
+    void UnPossessed() override;
+    /** The pawn's handling, then a refresh of the ability actor info for the new controller. */
+    void OnRep_Controller() override;
+
+    /**
+     * Revokes everything granted from the character's own lists, sets the level and grants it all again at the new
+     * level (both steps act on the authority only). False, changing nothing, for the current level or one below 1.
+     */
+    virtual bool SetCharacterLevel(int32 NewLevel);
+
+    /** Activates the ability granted for ItemSlot; false when the slot was never granted or nothing activated. */
+    bool ActivateAbilitiesWithItemSlot(FRPGItemSlot ItemSlot, bool bAllowRemoteActivation);
+    /**
+     * Appends (never empties first) the instances of ItemSlot's grant, replicated ones first; an instance of another
+     * class than URPGGameplayAbility is appended as null. Running or not, every instance counts.
+     */
+    void GetActiveAbilitiesWithItemSlot(FRPGItemSlot ItemSlot, TArray<URPGGameplayAbility*>& ActiveAbilities);
+    /** True when at least one granted ability matching AbilityTags was activated. */
+    bool ActivateAbilitiesWithTags(FGameplayTagContainer AbilityTags, bool bAllowRemoteActivation);
+    /** Appends the instances of the granted abilities matching AbilityTags. */
+    void GetActiveAbilitiesWithTags(FGameplayTagContainer AbilityTags, TArray<URPGGameplayAbility*>& ActiveAbilities);
+    /**
+     * The longest remaining cooldown, in seconds, among the active effects granting any of CooldownTags, with that
+     * effect's total duration (the earlier effect wins a tie). False with both outputs 0 when none matches; false
+     * with the outputs untouched for empty CooldownTags.
+     */
+    bool GetCooldownRemainingForTag(FGameplayTagContainer CooldownTags, float& TimeRemaining, float& CooldownDuration);
+
     static void BindReflection(TClassBinder<ARPGCharacterBase>& Binder);
 
 protected:
+    /** Grants GameplayAbilities, applies PassiveGameplayEffects and grants the slotted abilities; authority, once. */
+    void GrantStartupAbilities();
+    /** Clears the startup grants, the effects sourced from this character and every slotted grant; authority only. */
+    void RevokeStartupAbilities();
+    /** Fills SlottedAbilitySpecs (pass it empty) with the wanted spec per slot: defaults, replaced by items' abilities.
+     */
+    void CollectSlottedAbilitySpecs(TMap<FRPGItemSlot, FGameplayAbilitySpec>& SlottedAbilitySpecs);
+    /** Grants each wanted slotted spec whose slot holds no valid grant. */
+    void GrantSlottedAbilities();
+    /**
+     * Clears every slotted grant (bRemoveAll) or those whose ability or source object no longer matches the wanted
+     * spec; a changed level alone keeps the grant.
+     */
+    void RevokeSlottedAbilities(bool bRemoveAll);
+    /** Once the abilities are initialised: clears grants that no longer match, then grants the missing ones. */
+    void RefreshSlottedAbilities();
+    /** Bound to the inventory's slot-changed event. */
+    void OnItemSlotChanged(FRPGItemSlot ItemSlot, URPGItem* Item);
+    /** Both pointers of InventorySource are set. */
+    bool HasInventorySource() const;
+
     /**
      * Moves along the controller's heading (its yaw only): X to its right, Y forward. Ignored without a controller
      * or while bBlockedMovement is set; an axis that is not a number counts as 0.

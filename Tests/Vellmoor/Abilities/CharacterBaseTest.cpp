@@ -99,7 +99,12 @@ TEST(RPGCharacterBase, TeamIsZeroUnderAPlayerControllerAndOneOtherwise)
         const char* Name;
         int32 Team;
     };
-    const FCase Cases[] = {{"player", 0}, {"ai", 1}, {"ai on team 0", 1}, {"nobody", 1}, {"player, then nobody", 1}};
+    const FCase Cases[] = {{"player", 0},
+                           {"ai", 1},
+                           {"ai on team 0", 1},
+                           {"nobody", 1},
+                           // The character's unpossession keeps the pawn's controller, so the team stays.
+                           {"player, then unpossessed", 0}};
     for (const FCase& Case : Cases)
     {
         FTestWorld World;
@@ -118,7 +123,7 @@ TEST(RPGCharacterBase, TeamIsZeroUnderAPlayerControllerAndOneOtherwise)
             }
             Controller->Possess(Character);
         }
-        if (Name.EndsWith("then nobody"))
+        if (Name.EndsWith("then unpossessed"))
         {
             Character->GetController()->UnPossess();
         }
