@@ -1,8 +1,11 @@
 #include "Engine/PlayerController.h"
 
+#include "CoreUObject/Function.h"
 #include "CoreUObject/Registration.h"
+#include "CoreUObject/UObjectGlobals.h"
+#include "Engine/CheatManager.h"
+#include "Engine/Engine.h"
 #include "Engine/Pawn.h"
-#include "Engine/Player.h"
 
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
 
@@ -12,11 +15,22 @@ void APlayerController::BindReflection(TClassBinder<APlayerController>& B)
     VM_PROPERTY(B, InputYawScale, EPropertyFlags::Config);
     VM_PROPERTY(B, InputPitchScale, EPropertyFlags::Config);
     VM_PROPERTY(B, InputRollScale, EPropertyFlags::Config);
-    VM_PROPERTY(B, Player, EPropertyFlags::Transient);
     VM_FUNCTION(B, AddYawInput, EFunctionFlags::BlueprintCallable, "Val");
     VM_FUNCTION(B, AddPitchInput, EFunctionFlags::BlueprintCallable, "Val");
     VM_FUNCTION(B, AddRollInput, EFunctionFlags::BlueprintCallable, "Val");
+    VM_PROPERTY(B, CheatClass, EPropertyFlags::Edit);
+    VM_PROPERTY(B, CheatManager, EPropertyFlags::Transient | EPropertyFlags::BlueprintReadOnlyAccess);
 }
+
+namespace
+{
+/** The function Name of Object when it is a console command, or null. */
+UFunction* FindExecFunction(UObject* Object, FName Name)
+{
+    UFunction* Function = IsValid(Object) ? Object->FindFunction(Name) : nullptr;
+    return Function && Function->HasAnyFunctionFlags(EFunctionFlags::Exec) ? Function : nullptr;
+}
+} // namespace
 
 APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
@@ -48,6 +62,53 @@ void APlayerController::Tick(float DeltaSeconds)
 {
     Super::Tick(DeltaSeconds);
     UpdateRotation(DeltaSeconds);
+}
+
+void APlayerController::PostInitializeComponents()
+{
+    Super::PostInitializeComponents();
+    AddCheats();
+}
+
+void APlayerController::AddCheats(bool bForce)
+{
+    const bool bAllowed = bForce || (GEngine && GEngine->bAllowCheats);
+    if (CheatManager || !bAllowed || !CheatClass)
+    {
+        return;
+    }
+    CheatManager = NewObject<UCheatManager>(this, CheatClass);
+    CheatManager->InitCheatManager();
+}
+
+void APlayerController::EnableCheats()
+{
+    AddCheats();
+}
+
+bool APlayerController::ConsoleCommand(const FString& Command)
+{
+    TArray<FString> Words;
+    Command.TrimStartAndEnd().ParseIntoArray(Words, FString(" "));
+    if (Words.Num() == 0)
+    {
+        return false;
+    }
+    const FName Name(*Words[0]);
+    UObject* Target = this;
+    UFunction* Function = FindExecFunction(this, Name);
+    if (!Function)
+    {
+        Target = CheatManager;
+        Function = FindExecFunction(CheatManager, Name);
+    }
+    if (!Function || Function->NumParms() > 0)
+    {
+        return false;
+    }
+    FFunctionFrame Frame;
+    Target->ProcessEvent(Function, Frame);
+    return true;
 }
 
 void APlayerController::OnPossess(APawn* InPawn)

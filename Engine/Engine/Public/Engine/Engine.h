@@ -58,6 +58,9 @@ public:
      */
     UAssetManager* AssetManager = nullptr;
 
+    /** Whether player controllers may make cheat managers (APlayerController::AddCheats); off by default. */
+    bool bAllowCheats = false;
+
     /** Runs one frame: delivers the finished asynchronous save-game writes, then ticks the game world (if any). */
     virtual void Tick(float DeltaSeconds);
     /** The world the program plays in; tests make their own worlds and leave this null. */

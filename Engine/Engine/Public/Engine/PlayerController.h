@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CoreUObject/SubclassOf.h"
 #include "Engine/Controller.h"
 
-class UPlayer;
+class FString;
+class UCheatManager;
 
 /**
  * The controller of a local player. Look input (AddYawInput, AddPitchInput, AddRollInput) is scaled by the input
@@ -21,9 +23,6 @@ public:
     float InputPitchScale = -1.75f;
     float InputRollScale = 1.0f;
 
-    /** The player this controller stands for (a ULocalPlayer for one at this machine), or null; not owned. */
-    UPlayer* Player = nullptr;
-
     /** Adds Val × InputYawScale to the yaw input of this frame (nothing while look input is ignored). */
     virtual void AddYawInput(float Val);
     virtual void AddPitchInput(float Val);
@@ -34,7 +33,29 @@ public:
 
     void Tick(float DeltaSeconds) override;
 
+    /** The class of cheat manager to make when cheats are allowed; none makes no cheat manager. */
+    TSubclassOf<UCheatManager> CheatClass;
+    /** The cheat manager, outer this controller; null until cheats are added. */
+    UCheatManager* CheatManager = nullptr;
+
+    /**
+     * Makes the cheat manager of CheatClass once, when the engine allows cheats (or bForce), and initialises it.
+     * Called after the controller's components are initialised; content may call it again later.
+     */
+    virtual void AddCheats(bool bForce = false);
+    /** Turns cheats on for this controller: AddCheats when the engine allows them. */
+    virtual void EnableCheats();
+
+    /**
+     * Runs a console command: the first word names a function flagged Exec on this controller, else on its cheat
+     * manager. Only commands without parameters can be run from text; the words after the name are ignored. True
+     * when a command ran; an unknown command (or one that needs arguments) runs nothing and gives false.
+     */
+    bool ConsoleCommand(const FString& Command);
+
     static void BindReflection(TClassBinder<APlayerController>& Binder);
+
+    void PostInitializeComponents() override;
 
 protected:
     /** Besides the controller's steps, gives the pawn its player input (APawn::PawnClientRestart). */

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/CheatManager.h"
+
+class AArena;
+class AArenaManager;
+
+/**
+ * The arena console commands, for a cheat manager of the game's player controller (ARPGPlayerControllerBase is
+ * its outer). The module names this class nowhere: content or configuration sets it as a controller's CheatClass,
+ * and the engine makes it when cheats are allowed. Both commands use the first arena manager of the world and do
+ * nothing without one.
+ */
+class UArenaCheatManager : public UCheatManager
+{
+    DECLARE_CLASS(UArenaCheatManager, UCheatManager)
+
+public:
+    explicit UArenaCheatManager(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+    ~UArenaCheatManager() override;
+
+    /** Clears every arena the manager lists, in list order; an empty entry is skipped. */
+    void ClearAllArenas();
+    /** Clears the manager's CurrentArena; nothing when it is null. */
+    void ClearArena();
+
+    static void BindReflection(TClassBinder<UArenaCheatManager>& Binder);
+
+private:
+    /** The first arena manager of the controller's world, or null. */
+    AArenaManager* FindArenaManager() const;
+    /** Cancels the arena's timers, raises OnArenaCleared, then destroys the non-player characters inside it. */
+    static void ClearArenaOf(AArena* Arena);
+};
