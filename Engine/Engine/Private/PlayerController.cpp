@@ -6,6 +6,7 @@
 #include "Engine/CheatManager.h"
 #include "Engine/Engine.h"
 #include "Engine/Pawn.h"
+#include "Engine/Player.h"
 
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
 
@@ -15,6 +16,7 @@ void APlayerController::BindReflection(TClassBinder<APlayerController>& B)
     VM_PROPERTY(B, InputYawScale, EPropertyFlags::Config);
     VM_PROPERTY(B, InputPitchScale, EPropertyFlags::Config);
     VM_PROPERTY(B, InputRollScale, EPropertyFlags::Config);
+    VM_PROPERTY(B, Player, EPropertyFlags::Transient);
     VM_FUNCTION(B, AddYawInput, EFunctionFlags::BlueprintCallable, "Val");
     VM_FUNCTION(B, AddPitchInput, EFunctionFlags::BlueprintCallable, "Val");
     VM_FUNCTION(B, AddRollInput, EFunctionFlags::BlueprintCallable, "Val");

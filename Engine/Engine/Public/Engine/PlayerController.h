@@ -5,6 +5,7 @@
 
 class FString;
 class UCheatManager;
+class UPlayer;
 
 /**
  * The controller of a local player. Look input (AddYawInput, AddPitchInput, AddRollInput) is scaled by the input
@@ -22,6 +23,9 @@ public:
     float InputYawScale = 2.5f;
     float InputPitchScale = -1.75f;
     float InputRollScale = 1.0f;
+
+    /** The player this controller stands for (a ULocalPlayer for one at this machine), or null; not owned. */
+    UPlayer* Player = nullptr;
 
     /** Adds Val × InputYawScale to the yaw input of this frame (nothing while look input is ignored). */
     virtual void AddYawInput(float Val);
