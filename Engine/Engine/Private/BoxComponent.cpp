@@ -1,6 +1,7 @@
 #include "Engine/BoxComponent.h"
 
 #include "CoreUObject/Registration.h"
+#include "Engine/CollisionShape.h"
 
 IMPLEMENT_CLASS(UBoxComponent, "/Script/Engine")
 
@@ -24,6 +25,9 @@ UBoxComponent::UBoxComponent(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
 {
     PrimaryComponentTick.bCanEverTick = true;
+    // A trigger volume: dynamic, and only overlaps.
+    SetCollisionObjectType(ECC_WorldDynamic);
+    SetCollisionResponseToAllChannels(ECR_Overlap);
 }
 
 void UBoxComponent::SetBoxExtent(const FVector& InBoxExtent)
@@ -46,6 +50,13 @@ bool UBoxComponent::IsLocationInside(const FVector& WorldLocation) const
     return FMath::Abs(Offset | Rotation.RotateVector(FVector::ForwardVector)) <= Extent.X &&
            FMath::Abs(Offset | Rotation.RotateVector(FVector::RightVector)) <= Extent.Y &&
            FMath::Abs(Offset | Rotation.RotateVector(FVector::UpVector)) <= Extent.Z;
+}
+
+bool UBoxComponent::GetCollisionBounds(FVector& OutCenter, FVector& OutHalfExtent) const
+{
+    OutCenter = GetComponentLocation();
+    OutHalfExtent = FCollisionShape::MakeBox(GetScaledBoxExtent()).GetWorldBoundsExtent(GetComponentRotation());
+    return true;
 }
 
 void UBoxComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)

@@ -7,6 +7,7 @@
 #include "Engine/AssetManager.h"
 #include "Engine/AsyncSaveGameQueue.h"
 #include "Engine/GameViewportClient.h"
+#include "Engine/PlayerController.h"
 #include "Engine/World.h"
 
 IMPLEMENT_CLASS(UEngine, "/Script/Engine")
@@ -75,6 +76,23 @@ void UEngine::CreateGameViewport()
 void UEngine::PreExit()
 {
     FModuleManager::Get().UnloadAllModules();
+}
+
+APlayerController* UEngine::GetFirstLocalPlayerController(const UWorld* InWorld) const
+{
+    if (!IsValid(InWorld))
+    {
+        return nullptr;
+    }
+    for (AActor* Actor : InWorld->GetActors())
+    {
+        APlayerController* Controller = Cast<APlayerController>(Actor);
+        if (IsValid(Controller) && Controller->IsLocalPlayerController())
+        {
+            return Controller;
+        }
+    }
+    return nullptr;
 }
 
 void UEngine::Tick(float DeltaSeconds)

@@ -15,10 +15,65 @@ void UPrimitiveComponent::BindReflection(TClassBinder<UPrimitiveComponent>& B)
     VM_FUNCTION(B, GetOverlappingActors, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure,
                 "OverlappingActors", "ClassFilter");
     VM_FUNCTION(B, IsOverlappingActor, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure, "Other");
+    VM_FUNCTION(B, SetCollisionResponseToChannel, EFunctionFlags::BlueprintCallable, "Channel", "NewResponse");
+    VM_FUNCTION(B, GetCollisionResponseToChannel, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure,
+                "Channel");
+    VM_FUNCTION(B, GetNumMaterials, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
+    VM_FUNCTION(B, GetMaterial, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure, "ElementIndex");
+    VM_FUNCTION(B, SetMaterial, EFunctionFlags::BlueprintCallable, "ElementIndex", "Material");
 }
 
 UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
+{
+    SetCollisionResponseToAllChannels(ECR_Block);
+}
+
+void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
+{
+    if (Channel < ECC_MAX)
+    {
+        ObjectType = Channel;
+    }
+}
+
+ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollisionChannel Channel) const
+{
+    return CollisionResponses.IsValidIndex(Channel) ? static_cast<ECollisionResponse>(CollisionResponses[Channel])
+                                                    : ECR_Ignore;
+}
+
+void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
+{
+    if (CollisionResponses.IsValidIndex(Channel) && NewResponse < ECR_MAX)
+    {
+        CollisionResponses[Channel] = NewResponse;
+    }
+}
+
+void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
+{
+    if (NewResponse < ECR_MAX)
+    {
+        CollisionResponses.SetNum(ECC_MAX);
+        for (uint8& Response : CollisionResponses)
+        {
+            Response = NewResponse;
+        }
+    }
+}
+
+bool UPrimitiveComponent::GetCollisionBounds(FVector&, FVector&) const
+{
+    return false;
+}
+
+UMaterialInterface* UPrimitiveComponent::GetMaterial(int32) const
+{
+    return nullptr;
+}
+
+void UPrimitiveComponent::SetMaterial(int32, UMaterialInterface*)
 {
 }
 

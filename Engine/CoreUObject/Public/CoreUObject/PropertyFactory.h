@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/EnumAsByte.h"
 #include "CoreUObject/BaseStructures.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/EnumReflection.h"
@@ -33,6 +34,16 @@ struct TIsTMap<TMap<K, V>> : std::true_type
 {
     using Key = K;
     using Value = V;
+};
+
+template <typename T>
+struct TIsEnumAsByte : std::false_type
+{
+};
+template <typename E>
+struct TIsEnumAsByte<TEnumAsByte<E>> : std::true_type
+{
+    using Enum = E;
 };
 
 template <typename T>
@@ -131,6 +142,12 @@ std::unique_ptr<FProperty> MakeProperty(FName Name, int32 Offset, EPropertyFlags
     {
         return std::make_unique<FEnumProperty>(Name, Offset, static_cast<int32>(sizeof(T)), Flags,
                                                TEnumReflection<T>::Getter);
+    }
+    else if constexpr (TIsEnumAsByte<T>::value)
+    {
+        static_assert(sizeof(T) == 1);
+        return std::make_unique<FEnumProperty>(Name, Offset, 1, Flags,
+                                               TEnumReflection<typename TIsEnumAsByte<T>::Enum>::Getter);
     }
     else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<UObject, std::remove_pointer_t<T>>)
     {

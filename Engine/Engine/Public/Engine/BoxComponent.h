@@ -26,6 +26,9 @@ public:
     /** Inside (or on the surface of) the box, placed, turned and scaled as the component is in the world. */
     bool IsLocationInside(const FVector& WorldLocation) const override;
 
+    /** The world box around the turned, scaled box. */
+    bool GetCollisionBounds(FVector& OutCenter, FVector& OutHalfExtent) const override;
+
     void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
     static void BindReflection(TClassBinder<UBoxComponent>& Binder);

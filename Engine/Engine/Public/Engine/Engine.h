@@ -5,6 +5,7 @@
 #include "CoreUObject/Object.h"
 #include "CoreUObject/ObjectInitializer.h"
 
+class APlayerController;
 class UAssetManager;
 class UGameViewportClient;
 class UWorld;
@@ -63,6 +64,9 @@ public:
 
     /** Runs one frame: delivers the finished asynchronous save-game writes, then ticks the game world (if any). */
     virtual void Tick(float DeltaSeconds);
+    /** The first local player controller of InWorld in spawn order, or null (no world, or none there). */
+    APlayerController* GetFirstLocalPlayerController(const UWorld* InWorld) const;
+
     /** The world the program plays in; tests make their own worlds and leave this null. */
     UWorld* GetGameWorld() const { return GameWorld; }
     void SetGameWorld(UWorld* InWorld) { GameWorld = InWorld; }

@@ -97,3 +97,31 @@ struct FDetachmentTransformRules
     static const FDetachmentTransformRules KeepRelativeTransform;
     static const FDetachmentTransformRules KeepWorldTransform;
 };
+
+/**
+ * The collision channels: each primitive has one of them as its object type and a response to every one of them.
+ * Object-type queries look for primitives whose object type is among the channels they list.
+ */
+enum ECollisionChannel : uint8
+{
+    ECC_WorldStatic,
+    ECC_WorldDynamic,
+    ECC_Pawn,
+    ECC_Visibility,
+    ECC_Camera,
+    ECC_PhysicsBody,
+    ECC_Vehicle,
+    ECC_Destructible,
+    ECC_MAX,
+};
+DECLARE_ENUM(ECollisionChannel)
+
+/** How a primitive responds to one collision channel. */
+enum ECollisionResponse : uint8
+{
+    ECR_Ignore,
+    ECR_Overlap,
+    ECR_Block,
+    ECR_MAX,
+};
+DECLARE_ENUM(ECollisionResponse)

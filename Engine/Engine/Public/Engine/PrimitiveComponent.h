@@ -3,10 +3,12 @@
 #include "CoreUObject/DynamicMulticastDelegate.h"
 #include "CoreUObject/SubclassOf.h"
 #include "CoreUObject/WeakObjectPtr.h"
+#include "Engine/EngineTypes.h"
 #include "Engine/HitResult.h"
 #include "Engine/SceneComponent.h"
 
 class AActor;
+class UMaterialInterface;
 class UPrimitiveComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(FComponentBeginOverlapSignature, UPrimitiveComponent*, OverlappedComponent,
@@ -53,6 +55,33 @@ public:
     /** True when Other's location lies inside the volume now (Other is live, not the owner, has a root). */
     bool IsOverlappingActor(const AActor* Other) const;
 
+    // Collision: an object type and one response per channel. Sweeps (UWorld::SweepMultiByObjectType) find the
+    // primitives that have collision geometry (GetCollisionBounds).
+
+    /** The channel this primitive is to object-type queries; ECC_WorldStatic unless set. */
+    ECollisionChannel GetCollisionObjectType() const { return ObjectType; }
+    void SetCollisionObjectType(ECollisionChannel Channel);
+    /** The response to Channel; ECR_Block for every channel unless set. Channels past the last give ignore. */
+    ECollisionResponse GetCollisionResponseToChannel(ECollisionChannel Channel) const;
+    /** Sets the response to Channel (a channel or response past the last is ignored). */
+    void SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse);
+    void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse);
+
+    /**
+     * The axis-aligned world box around this primitive's collision geometry, as centre and half size; false when
+     * it has none (the base class, shapes without a volume). Sweeps test against this box.
+     */
+    virtual bool GetCollisionBounds(FVector& OutCenter, FVector& OutHalfExtent) const;
+
+    // Material slots: the base primitive has none.
+
+    /** The number of material slots. */
+    virtual int32 GetNumMaterials() const { return 0; }
+    /** The material of slot ElementIndex, or null (no such slot, or an empty one). */
+    virtual UMaterialInterface* GetMaterial(int32 ElementIndex) const;
+    /** Puts Material into slot ElementIndex; an index outside the slots changes nothing. */
+    virtual void SetMaterial(int32 ElementIndex, UMaterialInterface* Material);
+
     /** Forgets the actors of the last overlap update, without events. */
     void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 
@@ -72,4 +101,8 @@ private:
 
     /** The actors found by the last UpdateOverlaps, held weakly: overlapping never keeps an actor alive. */
     TArray<TWeakObjectPtr<AActor>> OverlappingActors;
+
+    ECollisionChannel ObjectType = ECC_WorldStatic;
+    /** One response per channel, indexed by ECollisionChannel. */
+    TArray<uint8> CollisionResponses;
 };

@@ -5,6 +5,8 @@
 #include "CoreUObject/Class.h"
 #include "CoreUObject/Object.h"
 #include "CoreUObject/ObjectInitializer.h"
+#include "Engine/CollisionQueryParams.h"
+#include "Engine/CollisionShape.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/SubsystemCollection.h"
 
@@ -14,6 +16,7 @@ class AActor;
 class APawn;
 class APlayerController;
 class FTimerManager;
+struct FHitResult;
 class UGameInstance;
 class UWorldSubsystem;
 template <typename T>
@@ -114,6 +117,23 @@ public:
     APlayerController* GetFirstPlayerController() const;
 
     FTimerManager& GetTimerManager() const { return *TimerManager; }
+
+    /**
+     * Sweeps CollisionShape, turned by Rot, from Start to End and fills OutHits with every primitive it touches
+     * whose object type ObjectQueryParams lists, nearest first (ties in spawn and component order). True when a
+     * hit is blocking.
+     *
+     * The geometry is simple: a primitive is its collision box (UPrimitiveComponent::GetCollisionBounds), the
+     * shape is the axis-aligned box around it, and a hit is where the segment Start-End enters the box grown by
+     * the shape's box (Time, Distance, Location). A sweep that starts inside a box hits it at Time 0 with
+     * bStartPenetrating. An object query has no channel of its own: a hit is blocking when the primitive blocks
+     * its own object type, and blocking hits do not end the sweep. Primitives of actors Params ignores, of
+     * destroyed actors and those that ignore their own object type are skipped; complex tracing changes nothing.
+     */
+    bool SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+                                const FRotator& Rot, const FCollisionObjectQueryParams& ObjectQueryParams,
+                                const FCollisionShape& CollisionShape,
+                                const FCollisionQueryParams& Params = FCollisionQueryParams()) const;
 
     /** The game instance this world plays under, or null (a world of its own in a test, until one is attached). */
     UGameInstance* GetGameInstance() const { return OwningGameInstance; }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Engine/Actor.h"
+#include "Engine/StaticMeshComponent.h"
+
+/** An actor placed by a static mesh component (its root), for sweeps and material slots. */
+class AMeshProbe : public AActor
+{
+    DECLARE_CLASS(AMeshProbe, AActor)
+
+public:
+    explicit AMeshProbe(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+    UStaticMeshComponent* Mesh = nullptr;
+
+    static void BindReflection(TClassBinder<AMeshProbe>& Binder);
+};
