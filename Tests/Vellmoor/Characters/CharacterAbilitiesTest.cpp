@@ -1,4 +1,5 @@
 #include "CharacterAbilitiesTestContent.h"
+#include "CoreUObject/Function.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/AIController.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
@@ -414,5 +415,31 @@ TEST_F(CharacterAbilities, CooldownRemainingTakesTheLongestEvenWhenLater)
                                                  TimeRemaining, CooldownDuration));
     EXPECT_NEAR(TimeRemaining, 63.5f, 1.0e-3f);
     EXPECT_EQ(CooldownDuration, 64.0f);
+}
+
+TEST_F(CharacterAbilities, ScriptSeesTheActivationFunctionsAndNotTheNativeSteps)
+{
+    const char* const ScriptCallable[] = {
+        "SetCharacterLevel",         "ActivateAbilitiesWithItemSlot", "GetActiveAbilitiesWithItemSlot",
+        "ActivateAbilitiesWithTags", "GetActiveAbilitiesWithTags",    "GetCooldownRemainingForTag"};
+    for (const char* Name : ScriptCallable)
+    {
+        const UFunction* Function = Hero->FindFunction(FName(Name));
+        ASSERT_NE(Function, nullptr) << Name;
+        EXPECT_TRUE(Function->HasAnyFunctionFlags(EFunctionFlags::BlueprintCallable)) << Name;
+    }
+    EXPECT_TRUE(Hero->FindFunction(FName("SetCharacterLevel"))->HasAnyFunctionFlags(EFunctionFlags::Virtual));
+
+    const char* const NativeOnly[] = {"GrantStartupAbilities", "RevokeStartupAbilities", "CollectSlottedAbilitySpecs",
+                                      "GrantSlottedAbilities", "RevokeSlottedAbilities", "RefreshSlottedAbilities"};
+    for (const char* Name : NativeOnly)
+    {
+        EXPECT_EQ(Hero->FindFunction(FName(Name)), nullptr) << Name;
+    }
+
+    // Called by name, as a script graph calls it.
+    Controller->Possess(Hero);
+    EXPECT_TRUE(Hero->CallFunctionByName<bool>(FName("SetCharacterLevel"), 4));
+    ExpectSlotGrants({{&Skill0, UTestSlashAbility::StaticClass(), 4, Skill}});
 }
 } // namespace
