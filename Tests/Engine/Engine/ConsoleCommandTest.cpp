@@ -1,0 +1,149 @@
+#include "CoreUObject/Registration.h"
+#include "Engine/CheatManager.h"
+#include "Engine/Engine.h"
+#include "Engine/GameModeBase.h"
+#include "Engine/GameStateBase.h"
+#include "Engine/PlayerController.h"
+#include "Engine/SlateApplication.h"
+#include "Engine/World.h"
+#include "TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** A cheat manager with commands: one without parameters, one with, and one the controller also declares. */
+class UConsoleTestCheats : public UCheatManager
+{
+    DECLARE_CLASS(UConsoleTestCheats, UCheatManager)
+
+public:
+    using UCheatManager::UCheatManager;
+
+    int32 Heals = 0;
+    int32 Shared = 0;
+    int32 Inits = 0;
+
+    void Heal() { ++Heals; }
+    void Teleport(int32) {}
+    void Both() { ++Shared; }
+    void InitCheatManager() override { ++Inits; }
+
+    static void BindReflection(TClassBinder<UConsoleTestCheats>& B)
+    {
+        VM_FUNCTION(B, Heal, EFunctionFlags::Exec);
+        VM_FUNCTION(B, Teleport, EFunctionFlags::Exec, "Where");
+        VM_FUNCTION(B, Both, EFunctionFlags::Exec);
+    }
+};
+IMPLEMENT_CONTENT_CLASS(UConsoleTestCheats, "/Game/Tests")
+
+/** A controller with a command of its own, a script function that is no command, and the cheat class above. */
+class AConsoleTestController : public APlayerController
+{
+    DECLARE_CLASS(AConsoleTestController, APlayerController)
+
+public:
+    explicit AConsoleTestController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get())
+        : Super(ObjectInitializer)
+    {
+        CheatClass = UConsoleTestCheats::StaticClass();
+    }
+
+    int32 Shared = 0;
+    int32 Scripted = 0;
+
+    void Both() { ++Shared; }
+    void NotACommand() { ++Scripted; }
+
+    UConsoleTestCheats* Cheats() const { return Cast<UConsoleTestCheats>(CheatManager); }
+
+    static void BindReflection(TClassBinder<AConsoleTestController>& B)
+    {
+        VM_FUNCTION(B, Both, EFunctionFlags::Exec);
+        VM_FUNCTION(B, NotACommand, EFunctionFlags::BlueprintCallable);
+    }
+};
+IMPLEMENT_CONTENT_CLASS(AConsoleTestController, "/Game/Tests")
+
+TEST(CheatManager, MadeOnceAtSpawnOnlyWhenTheEngineAllowsCheats)
+{
+    FTestEngine Engine;
+    FTestWorld World;
+    AConsoleTestController* Plain = World.Spawn<AConsoleTestController>();
+    EXPECT_EQ(Plain->CheatManager, nullptr);
+    Plain->EnableCheats();
+    EXPECT_EQ(Plain->CheatManager, nullptr) << "cheats are off by default";
+    Plain->AddCheats(true);
+    ASSERT_NE(Plain->Cheats(), nullptr) << "forced";
+
+    Engine->bAllowCheats = true;
+    AConsoleTestController* Cheater = World.Spawn<AConsoleTestController>();
+    ASSERT_NE(Cheater->Cheats(), nullptr);
+    EXPECT_EQ(Cheater->CheatManager->GetOuterAPlayerController(), Cheater);
+    EXPECT_EQ(Cheater->CheatManager->GetWorld(), World.Get());
+    UCheatManager* First = Cheater->CheatManager;
+    Cheater->EnableCheats();
+    Cheater->AddCheats(true);
+    EXPECT_EQ(Cheater->CheatManager, First);
+    EXPECT_EQ(Cheater->Cheats()->Inits, 1);
+
+    APlayerController* NoClass = World.Spawn<APlayerController>();
+    EXPECT_EQ(NoClass->CheatManager, nullptr) << "no cheat class, no cheat manager";
+
+    CollectGarbage();
+    EXPECT_TRUE(IsValid(First)) << "the controller keeps its cheat manager alive";
+}
+
+TEST(ConsoleCommand, RunsExecFunctionsOfTheControllerThenOfItsCheatManager)
+{
+    FTestEngine Engine;
+    Engine->bAllowCheats = true;
+    FTestWorld World;
+    AConsoleTestController* Controller = World.Spawn<AConsoleTestController>();
+    UConsoleTestCheats* Cheats = Controller->Cheats();
+    ASSERT_NE(Cheats, nullptr);
+
+    EXPECT_TRUE(Controller->ConsoleCommand("Heal"));
+    EXPECT_TRUE(Controller->ConsoleCommand("  Heal extra words "));
+    EXPECT_EQ(Cheats->Heals, 2);
+    EXPECT_TRUE(Controller->ConsoleCommand("Both"));
+    EXPECT_EQ(Controller->Shared, 1) << "the controller's own command comes first";
+    EXPECT_EQ(Cheats->Shared, 0);
+
+    for (const char* Command : {"", "Nothing", "NotACommand", "Teleport 3"})
+    {
+        EXPECT_FALSE(Controller->ConsoleCommand(Command)) << '"' << Command << '"';
+    }
+    EXPECT_EQ(Controller->Scripted, 0) << "a function not flagged Exec is no command";
+}
+
+TEST(ConsoleCommand, WithoutACheatManagerOnlyTheControllersCommandsRun)
+{
+    FTestEngine Engine;
+    FTestWorld World;
+    AConsoleTestController* Controller = World.Spawn<AConsoleTestController>();
+    EXPECT_FALSE(Controller->ConsoleCommand("Heal"));
+    EXPECT_TRUE(Controller->ConsoleCommand("Both"));
+    EXPECT_EQ(Controller->Shared, 1);
+}
+
+TEST(GameModeBase, NamesTheEngineClassesAndNeverEndsAMatch)
+{
+    FTestWorld World;
+    AGameModeBase* GameMode = World.Spawn<AGameModeBase>();
+    EXPECT_EQ(GameMode->GameStateClass.Get(), AGameStateBase::StaticClass());
+    EXPECT_EQ(GameMode->PlayerControllerClass.Get(), APlayerController::StaticClass());
+    GameMode->ResetLevel();
+    EXPECT_FALSE(GameMode->HasMatchEnded());
+}
+
+TEST(SlateApplication, NavigationIsOnByDefault)
+{
+    const FNavigationConfig Defaults;
+    EXPECT_TRUE(Defaults.bTabNavigation);
+    EXPECT_TRUE(Defaults.bKeyNavigation);
+    EXPECT_TRUE(Defaults.bAnalogNavigation);
+    EXPECT_EQ(&FSlateApplication::Get(), &FSlateApplication::Get());
+}
+} // namespace
