@@ -63,7 +63,8 @@ void URPGGameInstanceBase::BindReflection(TClassBinder<URPGGameInstanceBase>& B)
     VM_SCRIPT_EVENT(B, OnReceivedFocus, EFunctionFlags::Public);
 }
 
-URPGGameInstanceBase::URPGGameInstanceBase(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+URPGGameInstanceBase::URPGGameInstanceBase(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     if (!bStartupAccessibilityCaptured)
     {
@@ -106,8 +107,8 @@ bool URPGGameInstanceBase::HandleSaveGameLoaded(USaveGame* SaveGameObject)
 {
     URPGSaveGame* Loaded = bSavingEnabled ? Cast<URPGSaveGame>(SaveGameObject) : nullptr;
     const bool bLoaded = Loaded != nullptr;
-    CurrentSaveGame = bLoaded ? Loaded
-                              : Cast<URPGSaveGame>(UGameplayStatics::CreateSaveGameObject(URPGSaveGame::StaticClass()));
+    CurrentSaveGame =
+        bLoaded ? Loaded : Cast<URPGSaveGame>(UGameplayStatics::CreateSaveGameObject(URPGSaveGame::StaticClass()));
     AddDefaultInventory(CurrentSaveGame, !bLoaded);
     OnSaveGameLoaded.Broadcast(CurrentSaveGame);
     NativeSaveGameLoadedEvent.Broadcast(CurrentSaveGame);

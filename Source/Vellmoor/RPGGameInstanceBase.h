@@ -71,7 +71,8 @@ public:
     void OnLostFocus();
     void OnReceivedFocus();
 
-    /** true: writes the settings found at start-up back; false: switches off the short-cuts of features that are off. */
+    /** true: writes the settings found at start-up back; false: switches off the short-cuts of features that are off.
+     */
     void SetAccessibilityHotkeysEnabled(bool bEnabled);
 
     /** Restores the accessibility settings, then the engine's shut-down. */

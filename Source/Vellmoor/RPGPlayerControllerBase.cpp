@@ -1,14 +1,29 @@
 #include "RPGPlayerControllerBase.h"
 
 #include "CoreUObject/Registration.h"
+#include "Engine/Engine.h"
+#include "Engine/GameEngine.h"
+#include "Engine/GameplayStatics.h"
+#include "Engine/GameViewportClient.h"
+#include "Engine/LocalPlayer.h"
+#include "Engine/World.h"
 #include "Items/RPGItem.h"
+#include "RPGAssetManager.h"
+#include "RPGGameInstanceBase.h"
+#include "RPGSaveGame.h"
 #include "Vellmoor.h"
-
 
 IMPLEMENT_CLASS(ARPGPlayerControllerBase, VELLMOOR_PACKAGE)
 
 namespace
 {
+/** The game instance of the controller's world, when it is the game's. */
+URPGGameInstanceBase* FindGameInstance(const AActor* Actor)
+{
+    UWorld* World = Actor->GetWorld();
+    return World ? Cast<URPGGameInstanceBase>(World->GetGameInstance()) : nullptr;
+}
+
 FPrimaryAssetType ItemTypeOf(const URPGItem* Item)
 {
     return Item->GetPrimaryAssetId().PrimaryAssetType;
@@ -55,7 +70,8 @@ bool ARPGPlayerControllerBase::AddInventoryItem(URPGItem* NewItem, int32 ItemCou
         return false;
     }
     bool bChanged = false;
-    const FRPGItemData OldData = InventoryData.Contains(NewItem) ? InventoryData.FindChecked(NewItem) : FRPGItemData(0, 0);
+    const FRPGItemData OldData =
+        InventoryData.Contains(NewItem) ? InventoryData.FindChecked(NewItem) : FRPGItemData(0, 0);
     FRPGItemData NewData = OldData;
     NewData.MergeItemData(FRPGItemData(ItemCount, ItemLevel), NewItem->MaxCount, NewItem->MaxLevel);
     if (NewData != OldData)
@@ -225,15 +241,141 @@ bool ARPGPlayerControllerBase::AutoSlotItem(URPGItem* NewItem)
 
 bool ARPGPlayerControllerBase::SaveInventory()
 {
-    // The save game lives in the game instance, which the runtime does not make yet: nothing to fill.
-    return false;
+    URPGGameInstanceBase* GameInstance = FindGameInstance(this);
+    URPGSaveGame* CurrentSaveGame = GameInstance ? GameInstance->GetCurrentSaveGame() : nullptr;
+    if (!CurrentSaveGame)
+    {
+        return false;
+    }
+    CurrentSaveGame->InventoryData.Empty();
+    CurrentSaveGame->SlottedItems.Empty();
+    for (const auto& Pair : InventoryData)
+    {
+        if (Pair.Key)
+        {
+            CurrentSaveGame->InventoryData.Add(Pair.Key->GetPrimaryAssetId(), Pair.Value);
+        }
+    }
+    for (const auto& Pair : SlottedItems)
+    {
+        CurrentSaveGame->SlottedItems.Add(Pair.Key, Pair.Value ? Pair.Value->GetPrimaryAssetId() : FPrimaryAssetId());
+    }
+    GameInstance->WriteSaveGame();
+    return true;
 }
 
 bool ARPGPlayerControllerBase::LoadInventory()
 {
     InventoryData.Empty();
     SlottedItems.Empty();
-    return false;
+    URPGGameInstanceBase* GameInstance = FindGameInstance(this);
+    if (!GameInstance)
+    {
+        return false;
+    }
+    if (!GameInstance->NativeSaveGameLoadedEvent.IsBoundToObject(this))
+    {
+        GameInstance->NativeSaveGameLoadedEvent.AddUObject(this, &ARPGPlayerControllerBase::ReloadInventory);
+    }
+    CreateConfiguredSlots(GameInstance->ItemSlotsPerType);
+
+    URPGSaveGame* CurrentSaveGame = GameInstance->GetCurrentSaveGame();
+    URPGAssetManager& AssetManager = URPGAssetManager::GetInstanceChecked();
+    if (!CurrentSaveGame)
+    {
+        BroadcastInventoryLoaded();
+        return false;
+    }
+    for (const auto& Pair : CurrentSaveGame->InventoryData)
+    {
+        if (URPGItem* Item = AssetManager.LoadItemSync(Pair.Key))
+        {
+            InventoryData.Add(Item, Pair.Value);
+        }
+    }
+    bool bFoundAnySlots = false;
+    for (const auto& Pair : CurrentSaveGame->SlottedItems)
+    {
+        if (!Pair.Value.IsValid())
+        {
+            continue;
+        }
+        URPGItem* Item = AssetManager.LoadItemSync(Pair.Value);
+        if (GameInstance->IsValidItemSlot(Pair.Key) && Item)
+        {
+            SlottedItems.Add(Pair.Key, Item);
+            bFoundAnySlots = true;
+        }
+    }
+    if (!bFoundAnySlots)
+    {
+        FillEmptySlots();
+    }
+    BroadcastInventoryLoaded();
+    return true;
+}
+
+void ARPGPlayerControllerBase::CreateConfiguredSlots(const TMap<FPrimaryAssetType, int32>& ItemSlotsPerType)
+{
+    for (const auto& Pair : ItemSlotsPerType)
+    {
+        for (int32 SlotNumber = 0; SlotNumber < Pair.Value; ++SlotNumber)
+        {
+            SlottedItems.Add(FRPGItemSlot(Pair.Key, SlotNumber), nullptr);
+        }
+    }
+}
+
+void ARPGPlayerControllerBase::ReloadInventory(URPGSaveGame*)
+{
+    LoadInventory();
+}
+
+void ARPGPlayerControllerBase::BeginPlay()
+{
+    LoadInventory();
+    Super::BeginPlay();
+}
+
+void ARPGPlayerControllerBase::Tick(float DeltaSeconds)
+{
+    Super::Tick(DeltaSeconds);
+    CheckWindowFocus();
+}
+
+void ARPGPlayerControllerBase::CheckWindowFocus()
+{
+    ULocalPlayer* LocalPlayer = Cast<ULocalPlayer>(Player);
+    UGameViewportClient* ViewportClient = LocalPlayer ? LocalPlayer->ViewportClient : nullptr;
+    if (!ViewportClient)
+    {
+        return;
+    }
+    const FViewport* Viewport = ViewportClient->GetGameViewport();
+    const bool bForeground = Viewport && Viewport->IsForegroundWindow();
+    URPGGameInstanceBase* GameInstance = Cast<URPGGameInstanceBase>(UGameplayStatics::GetGameInstance(this));
+    if (bForeground)
+    {
+        if (bWindowUnfocused)
+        {
+            if (GameInstance)
+            {
+                GameInstance->OnReceivedFocus();
+            }
+            bWindowUnfocused = false;
+        }
+        return;
+    }
+    if (GameInstance)
+    {
+        GameInstance->OnLostFocus();
+    }
+    UGameEngine* GameEngine = Cast<UGameEngine>(GEngine);
+    if (GameEngine && GameEngine->GameViewportWindow.IsValid())
+    {
+        GameEngine->GameViewportWindow->Minimize();
+    }
+    bWindowUnfocused = true;
 }
 
 void ARPGPlayerControllerBase::BroadcastItemChanged(bool bAdded, URPGItem* Item)

@@ -8,6 +8,7 @@
 #include "RPGItemSlot.h"
 
 class URPGItem;
+class URPGSaveGame;
 
 /**
  * The game's player controller and the holder of the player's inventory: items with counts and levels, and typed,
@@ -51,8 +52,18 @@ public:
     void FillEmptySlots();
     /** Copies the inventory into the game instance's current save game and asks for it to be written. */
     bool SaveInventory();
-    /** Rebuilds the inventory from the game instance's current save game. */
+    /**
+     * Rebuilds the inventory from the game instance's current save game: the configured slots, the saved items and
+     * their slots. True when a save game was read; false without a game instance of the game's class (nothing at
+     * all then) or without a save game (empty slots, load announced). Stops the game when the engine's asset
+     * manager is not the game's.
+     */
     bool LoadInventory();
+
+    /** Loads the inventory, then the engine's begin-play, so the inventory stands before anything it starts. */
+    void BeginPlay() override;
+    /** The inherited tick, then the window-focus watch. */
+    void Tick(float DeltaSeconds) override;
 
     UObject* _getUObject() const override { return const_cast<ARPGPlayerControllerBase*>(this); }
     const TMap<URPGItem*, FRPGItemData>& GetItemDataMap() const override { return InventoryData; }
@@ -73,6 +84,20 @@ protected:
     void BroadcastItemChanged(bool bAdded, URPGItem* Item);
     void BroadcastSlotChanged(FRPGItemSlot ItemSlot, URPGItem* Item);
     void BroadcastInventoryLoaded();
+
+    /** Bound to the game instance's save-loaded event: reloads from the current save game (the argument is unused). */
+    void ReloadInventory(URPGSaveGame* SaveGame);
+    /**
+     * While the window is not the desktop's foreground window: raises the game instance's OnLostFocus and minimises
+     * the game window on every tick; raises OnReceivedFocus once when it is in the foreground again. A client
+     * without a viewport counts as in the background; a controller without a local player or without a viewport
+     * client (a remote player's) has no window to watch and does nothing.
+     */
+    void CheckWindowFocus();
+
+private:
+    /** Adds the empty slots 0 to count minus 1 of every configured type, in the configuration's order. */
+    void CreateConfiguredSlots(const TMap<FPrimaryAssetType, int32>& ItemSlotsPerType);
 
     /** True while the game window is not in the foreground. */
     bool bWindowUnfocused = false;

@@ -14,7 +14,8 @@ void UGameEngine::BindReflection(TClassBinder<UGameEngine>& B)
     VM_PROPERTY(B, GameInstance, EPropertyFlags::Transient);
 }
 
-UGameEngine::UGameEngine(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UGameEngine::UGameEngine(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

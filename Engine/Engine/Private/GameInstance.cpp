@@ -4,18 +4,13 @@
 
 IMPLEMENT_CLASS(UGameInstance, "/Script/Engine")
 
-void UGameInstance::BindReflection(TClassBinder<UGameInstance>&)
+void UGameInstance::BindReflection(TClassBinder<UGameInstance>&) {}
+
+UGameInstance::UGameInstance(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
-UGameInstance::UGameInstance(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
-{
-}
+void UGameInstance::Init() {}
 
-void UGameInstance::Init()
-{
-}
-
-void UGameInstance::Shutdown()
-{
-}
+void UGameInstance::Shutdown() {}

@@ -10,6 +10,7 @@ void ULocalPlayer::BindReflection(TClassBinder<ULocalPlayer>& B)
     VM_PROPERTY(B, ViewportClient, EPropertyFlags::Transient);
 }
 
-ULocalPlayer::ULocalPlayer(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ULocalPlayer::ULocalPlayer(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }

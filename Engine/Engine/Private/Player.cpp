@@ -10,6 +10,7 @@ void UPlayer::BindReflection(TClassBinder<UPlayer>& B)
     VM_PROPERTY(B, PlayerController, EPropertyFlags::Transient);
 }
 
-UPlayer::UPlayer(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UPlayer::UPlayer(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }

@@ -64,7 +64,10 @@ public:
     {
     }
     int32 Score = 7;
-    static void BindReflection(TClassBinder<UOtherSaveGame>& Binder) { VM_PROPERTY(Binder, Score, EPropertyFlags::None); }
+    static void BindReflection(TClassBinder<UOtherSaveGame>& Binder)
+    {
+        VM_PROPERTY(Binder, Score, EPropertyFlags::None);
+    }
 };
 IMPLEMENT_CONTENT_CLASS(UOtherSaveGame, "/Game/Tests")
 
@@ -76,9 +79,10 @@ protected:
         GameInstance = NewObject<UTestSaveGameInstance>(World.Get());
         World->SetGameInstance(GameInstance);
         GameInstance->OnSaveGameLoaded.AddDynamic(GameInstance, &UTestSaveGameInstance::HandleLoaded);
-        GameInstance->NativeSaveGameLoadedEvent.AddLambda([this](URPGSaveGame* SaveGame) {
-            GameInstance->Log.push_back("native " + std::to_string(SaveGame ? SaveGame->InventoryData.Num() : -1));
-        });
+        GameInstance->NativeSaveGameLoadedEvent.AddLambda(
+            [this](URPGSaveGame* SaveGame) {
+                GameInstance->Log.push_back("native " + std::to_string(SaveGame ? SaveGame->InventoryData.Num() : -1));
+            });
     }
     void TearDown() override { FAsyncSaveGameQueue::Get().DeliverCompletions(); }
 
@@ -92,17 +96,13 @@ protected:
     /** Stores a save game holding Items in the game instance's slot. */
     void StoreSlot(const TMap<FPrimaryAssetId, FRPGItemData>& Items)
     {
-        URPGSaveGame* Stored =
-            Cast<URPGSaveGame>(UGameplayStatics::CreateSaveGameObject(URPGSaveGame::StaticClass()));
+        URPGSaveGame* Stored = Cast<URPGSaveGame>(UGameplayStatics::CreateSaveGameObject(URPGSaveGame::StaticClass()));
         Stored->InventoryData = Items;
         Stored->SlottedItems.Add(FRPGItemSlot(FPrimaryAssetType("Weapon"), 0), Axe);
         ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(Stored, "SaveGame", 0));
     }
 
-    URPGSaveGame* SlotContents() const
-    {
-        return Cast<URPGSaveGame>(UGameplayStatics::LoadGameFromSlot("SaveGame", 0));
-    }
+    URPGSaveGame* SlotContents() const { return Cast<URPGSaveGame>(UGameplayStatics::LoadGameFromSlot("SaveGame", 0)); }
 
     FTemporarySavedDir SavedDir;
     FTestWorld World;
@@ -305,7 +305,7 @@ TEST(GameInstanceItemSlots, ASlotIsValidBelowTheCountOfAConfiguredType)
         const char* Type;
         int32 Number;
         bool bValid;
-    } Cases[] = {{"Weapon", 0, true},  {"Weapon", 1, true},  {"Weapon", 2, false}, {"Weapon", -1, false},
+    } Cases[] = {{"Weapon", 0, true},  {"Weapon", 1, true}, {"Weapon", 2, false}, {"Weapon", -1, false},
                  {"Potion", 0, false}, {"Skill", 0, false}, {nullptr, 0, false}};
     for (const auto& Case : Cases)
     {

@@ -60,12 +60,19 @@ BOOL SystemParametersInfoW(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWin
     System.Calls.Add(FWindowsSystemParameters::FCall{uiAction, uiParam, fWinIni});
     switch (uiAction)
     {
-    case SPI_GETSTICKYKEYS: return ReadSettings(System.StickyKeys, uiParam, pvParam);
-    case SPI_SETSTICKYKEYS: return WriteSettings(System.StickyKeys, uiParam, pvParam);
-    case SPI_GETTOGGLEKEYS: return ReadSettings(System.ToggleKeys, uiParam, pvParam);
-    case SPI_SETTOGGLEKEYS: return WriteSettings(System.ToggleKeys, uiParam, pvParam);
-    case SPI_GETFILTERKEYS: return ReadSettings(System.FilterKeys, uiParam, pvParam);
-    case SPI_SETFILTERKEYS: return WriteSettings(System.FilterKeys, uiParam, pvParam);
-    default: return 0;
+    case SPI_GETSTICKYKEYS:
+        return ReadSettings(System.StickyKeys, uiParam, pvParam);
+    case SPI_SETSTICKYKEYS:
+        return WriteSettings(System.StickyKeys, uiParam, pvParam);
+    case SPI_GETTOGGLEKEYS:
+        return ReadSettings(System.ToggleKeys, uiParam, pvParam);
+    case SPI_SETTOGGLEKEYS:
+        return WriteSettings(System.ToggleKeys, uiParam, pvParam);
+    case SPI_GETFILTERKEYS:
+        return ReadSettings(System.FilterKeys, uiParam, pvParam);
+    case SPI_SETFILTERKEYS:
+        return WriteSettings(System.FilterKeys, uiParam, pvParam);
+    default:
+        return 0;
     }
 }
