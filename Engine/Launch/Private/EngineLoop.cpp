@@ -7,6 +7,7 @@
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/Engine.h"
+#include "Engine/GameEngine.h"
 #include "Engine/MapLoader.h"
 #include "Engine/World.h"
 
@@ -104,11 +105,14 @@ int32 FEngineLoop::PreInit(int32 ArgC, const char* const* ArgV)
 
 int32 FEngineLoop::Init()
 {
-    GEngine = NewObject<UEngine>(GetTransientPackage(), UEngine::StaticClass(), FName("GameEngine"));
+    UGameEngine* GameEngine =
+        NewObject<UGameEngine>(GetTransientPackage(), UGameEngine::StaticClass(), FName("GameEngine"));
+    GEngine = GameEngine;
     GEngine->AddToRoot();
     GEngine->Init();
 
     World = UWorld::CreateWorld(GameWorldName());
+    World->SetGameInstance(GameEngine->GameInstance);
     GEngine->SetGameWorld(World);
     if (!GameDefaultMapPath().IsEmpty())
     {
