@@ -403,6 +403,24 @@ TEST_F(FFadeScene, TheTimersAreArmedAtBeginPlayAndNeverCleared)
     EXPECT_EQ(Timers.GetNumTimers(), 4);
 }
 
+TEST_F(FFadeScene, WithoutACameraNothingIsSweptAndFadedComponentsFadeBack)
+{
+    AFadeTestWall* Wall = SpawnWallInFront();
+    SpawnPlayer();
+    Begin();
+    World.Tick(3);
+    ASSERT_FALSE(IsRestored(Wall));
+
+    Controller->PlayerCameraManager->Destroy();
+    World.Tick(6);
+    EXPECT_TRUE(IsRestored(Wall));
+
+    Controller->Destroy();
+    World.Tick(10);
+    EXPECT_TRUE(IsRestored(Wall));
+    EXPECT_EQ(Entries().Num(), 0);
+}
+
 TEST_F(FFadeScene, AFadedComponentDestroyedMidFadeIsDroppedSafely)
 {
     AFadeTestWall* Wall = SpawnWallInFront();
