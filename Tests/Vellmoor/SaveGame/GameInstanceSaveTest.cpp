@@ -1,6 +1,7 @@
 #include "RPGGameInstanceBase.h"
 #include "RPGSaveGame.h"
 
+#include "CoreUObject/PropertyTypes.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/AsyncSaveGameQueue.h"
@@ -294,6 +295,30 @@ TEST_F(GameInstanceSave, ACompletionForAGameInstanceThatIsGoneIsDropped)
     CollectGarbage();
     EXPECT_EQ(FAsyncSaveGameQueue::Get().DeliverCompletions(), 1);
     EXPECT_EQ(FAsyncSaveGameQueue::Get().NumPending(), 0);
+}
+
+TEST_F(GameInstanceSave, ScriptCanNameAnotherSlotAndUserIndex)
+{
+    FProperty* SlotProperty = URPGGameInstanceBase::StaticClass()->FindPropertyByName(FName("SaveSlot"));
+    FProperty* UserProperty = URPGGameInstanceBase::StaticClass()->FindPropertyByName(FName("SaveUserIndex"));
+    ASSERT_NE(SlotProperty, nullptr);
+    ASSERT_NE(UserProperty, nullptr);
+    *SlotProperty->ContainerPtrToValuePtr<FString>(GameInstance) = "Profile2";
+    *UserProperty->ContainerPtrToValuePtr<int32>(GameInstance) = 3;
+
+    FString SlotName;
+    int32 UserIndex = 0;
+    GameInstance->GetSaveSlotInfo(SlotName, UserIndex);
+    EXPECT_EQ(SlotName, FString("Profile2"));
+    EXPECT_EQ(UserIndex, 3);
+
+    GameInstance->SetSavingEnabled(true);
+    GameInstance->ResetSaveGame();
+    EXPECT_TRUE(GameInstance->WriteSaveGame());
+    Frame();
+    EXPECT_TRUE(UGameplayStatics::DoesSaveGameExist("Profile2", 3));
+    EXPECT_FALSE(UGameplayStatics::DoesSaveGameExist("SaveGame", 0));
+    EXPECT_TRUE(GameInstance->LoadOrCreateSaveGame());
 }
 
 TEST(GameInstanceItemSlots, ASlotIsValidBelowTheCountOfAConfiguredType)
