@@ -6,6 +6,8 @@
 #include "Engine/CheatManager.h"
 #include "Engine/Engine.h"
 #include "Engine/Pawn.h"
+#include "Engine/PlayerCameraManager.h"
+#include "Engine/World.h"
 #include "Engine/Player.h"
 
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
@@ -20,6 +22,8 @@ void APlayerController::BindReflection(TClassBinder<APlayerController>& B)
     VM_FUNCTION(B, AddYawInput, EFunctionFlags::BlueprintCallable, "Val");
     VM_FUNCTION(B, AddPitchInput, EFunctionFlags::BlueprintCallable, "Val");
     VM_FUNCTION(B, AddRollInput, EFunctionFlags::BlueprintCallable, "Val");
+    VM_PROPERTY(B, PlayerCameraManagerClass, EPropertyFlags::EditDefaultsOnly);
+    VM_PROPERTY(B, PlayerCameraManager, EPropertyFlags::Transient | EPropertyFlags::BlueprintReadOnlyAccess);
     VM_PROPERTY(B, CheatClass, EPropertyFlags::Edit);
     VM_PROPERTY(B, CheatManager, EPropertyFlags::Transient | EPropertyFlags::BlueprintReadOnlyAccess);
 }
@@ -37,6 +41,31 @@ UFunction* FindExecFunction(UObject* Object, FName Name)
 APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
     PrimaryActorTick.bTickEvenWhenPaused = true;
+    PlayerCameraManagerClass = APlayerCameraManager::StaticClass();
+}
+
+void APlayerController::BeginPlay()
+{
+    Super::BeginPlay();
+    SpawnPlayerCameraManager();
+}
+
+void APlayerController::SpawnPlayerCameraManager()
+{
+    UWorld* World = GetWorld();
+    if (IsValid(PlayerCameraManager) || !World)
+    {
+        return;
+    }
+    UClass* CameraClass = PlayerCameraManagerClass ? PlayerCameraManagerClass.Get() : APlayerCameraManager::StaticClass();
+    FActorSpawnParameters Params;
+    Params.Owner = this;
+    PlayerCameraManager = World->SpawnActor<APlayerCameraManager>(CameraClass, FVector::ZeroVector,
+                                                                  FRotator::ZeroRotator, Params);
+    if (PlayerCameraManager)
+    {
+        PlayerCameraManager->InitializeFor(this);
+    }
 }
 
 void APlayerController::AddYawInput(float Val)

@@ -3,6 +3,8 @@
 #include "CoreUObject/SubclassOf.h"
 #include "Engine/Controller.h"
 
+class APlayerCameraManager;
+
 class FString;
 class UCheatManager;
 class UPlayer;
@@ -36,6 +38,16 @@ public:
     virtual void UpdateRotation(float DeltaTime);
 
     void Tick(float DeltaSeconds) override;
+
+    /** The class of camera manager begin-play spawns; APlayerCameraManager unless set. */
+    TSubclassOf<APlayerCameraManager> PlayerCameraManagerClass;
+    /** This controller's camera, spawned at begin-play (owner this controller); null before. */
+    APlayerCameraManager* PlayerCameraManager = nullptr;
+
+    /** Spawns the camera manager (SpawnPlayerCameraManager). */
+    void BeginPlay() override;
+    /** Spawns a camera manager of PlayerCameraManagerClass when there is none yet, and binds it to this controller. */
+    virtual void SpawnPlayerCameraManager();
 
     /** The class of cheat manager to make when cheats are allowed; none makes no cheat manager. */
     TSubclassOf<UCheatManager> CheatClass;
