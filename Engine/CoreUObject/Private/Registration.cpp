@@ -1,5 +1,7 @@
 #include "CoreUObject/Registration.h"
 
+#include "CoreUObject/UObjectGlobals.h"
+
 #include "CoreUObject/DynamicMulticastDelegate.h"
 #include "MetaClassFixups.h"
 
@@ -189,5 +191,15 @@ void ProcessNewlyLoadedUObjects()
     for (std::size_t Index = 0; Index < S.DeferredRegistrations.size(); ++Index)
     {
         S.DeferredRegistrations[Index]();
+    }
+    // As the engine does at registration: every native class with a constructor gets its default object now,
+    // so a constructor's first run happens at start-up, before any instance exists.
+    for (UObject* Object : GetObjectsOfClass(UClass::StaticClass(), true))
+    {
+        UClass* Class = static_cast<UClass*>(Object);
+        if (Class->HasAnyClassFlags(EClassFlags::Native) && Class->GetClassConstructor())
+        {
+            Class->GetDefaultObject();
+        }
     }
 }

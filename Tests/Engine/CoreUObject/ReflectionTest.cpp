@@ -2,6 +2,7 @@
 #include "CoreUObject/Enum.h"
 #include "CoreUObject/Function.h"
 #include "CoreUObject/PropertyTypes.h"
+#include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "TestObjects.h"
 
@@ -63,6 +64,15 @@ TEST(Reflection, CoreValueTypesAreStructureProperties)
     const FProperty* Y = Spot->GetStruct()->FindPropertyByName("Y");
     ASSERT_NE(Y, nullptr);
     EXPECT_EQ(*Y->ContainerPtrToValuePtr<float>(Spot->ContainerPtrToValuePtr(Object)), 2.0f);
+}
+
+TEST(Reflection, StartUpMakesTheDefaultObjectsOfNativeClasses)
+{
+    ProcessNewlyLoadedUObjects();
+    UObject* Default = FindObject<UObject>(UEventSource::StaticClass()->GetOuter(), FName("Default__EventSource"));
+    ASSERT_NE(Default, nullptr);
+    EXPECT_EQ(Default, UEventSource::StaticClass()->GetDefaultObject());
+    EXPECT_TRUE(Default->IsRooted());
 }
 
 TEST(Reflection, EnumerationsKeepTheirFullNameAndEnumerators)
