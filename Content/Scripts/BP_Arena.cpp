@@ -6,7 +6,8 @@
 
 IMPLEMENT_CONTENT_CLASS(ABP_Arena, "/Game/Scripts")
 
-ABP_Arena::ABP_Arena(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ABP_Arena::ABP_Arena(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
@@ -33,8 +34,8 @@ void ABP_Arena::ReportSpawn(FVector SpawnLocation, FRotator, TSubclassOf<ACharac
 {
     if (GEngine)
     {
-        GEngine->AddOnScreenDebugMessage(-1, 2.0f, FColor::Green,
-                                         FString::Printf("%s spawned at %s", *Type.Get()->GetName(),
-                                                         *SpawnLocation.ToString()));
+        GEngine->AddOnScreenDebugMessage(
+            -1, 2.0f, FColor::Green,
+            FString::Printf("%s spawned at %s", *Type.Get()->GetName(), *SpawnLocation.ToString()));
     }
 }

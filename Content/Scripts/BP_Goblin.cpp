@@ -4,6 +4,7 @@
 
 IMPLEMENT_CONTENT_CLASS(ABP_Goblin, "/Game/Scripts")
 
-ABP_Goblin::ABP_Goblin(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ABP_Goblin::ABP_Goblin(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }

@@ -5,7 +5,8 @@
 
 IMPLEMENT_CLASS(AAddToRootActor, VELLMOOR_PACKAGE)
 
-AAddToRootActor::AAddToRootActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+AAddToRootActor::AAddToRootActor(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     PrimaryActorTick.bCanEverTick = true;
 }

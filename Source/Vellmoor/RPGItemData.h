@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CoreUObject/ClassMacros.h"
 #include "Core/CoreTypes.h"
+#include "CoreUObject/ClassMacros.h"
 
 template <typename T>
 class TStructBinder;
@@ -12,7 +12,11 @@ struct FRPGItemData
     DECLARE_STRUCT(FRPGItemData)
 
     FRPGItemData() = default;
-    FRPGItemData(int32 InItemCount, int32 InItemLevel) : ItemCount(InItemCount), ItemLevel(InItemLevel) {}
+    FRPGItemData(int32 InItemCount, int32 InItemLevel)
+        : ItemCount(InItemCount)
+        , ItemLevel(InItemLevel)
+    {
+    }
 
     int32 ItemCount = 1;
     int32 ItemLevel = 1;

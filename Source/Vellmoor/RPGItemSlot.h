@@ -12,7 +12,8 @@ struct FRPGItemSlot
 
     FRPGItemSlot() = default;
     FRPGItemSlot(const FPrimaryAssetType& InItemType, int32 InSlotNumber)
-        : ItemType(InItemType), SlotNumber(InSlotNumber)
+        : ItemType(InItemType)
+        , SlotNumber(InSlotNumber)
     {
     }
 

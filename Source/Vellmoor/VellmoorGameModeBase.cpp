@@ -5,6 +5,7 @@
 
 IMPLEMENT_CLASS(AVellmoorGameModeBase, VELLMOOR_PACKAGE)
 
-AVellmoorGameModeBase::AVellmoorGameModeBase(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+AVellmoorGameModeBase::AVellmoorGameModeBase(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }

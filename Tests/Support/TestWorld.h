@@ -76,7 +76,9 @@ private:
 class FTestEngine
 {
 public:
-    FTestEngine() : Engine(NewObject<UEngine>()), Previous(GEngine)
+    FTestEngine()
+        : Engine(NewObject<UEngine>())
+        , Previous(GEngine)
     {
         Engine->AddToRoot();
         GEngine = Engine;

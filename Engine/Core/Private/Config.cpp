@@ -64,7 +64,8 @@ void FConfigFile::ApplyLine(FSection& Section, const FString& Line)
     switch (Operation)
     {
     case '+':
-        if (!Section.ContainsByPredicate([&](const TPair<FString, FString>& E) { return SameKey(E) && E.Value.Equals(Value); }))
+        if (!Section.ContainsByPredicate([&](const TPair<FString, FString>& E)
+                                         { return SameKey(E) && E.Value.Equals(Value); }))
         {
             Section.Add({Key, Value});
         }
@@ -156,8 +157,7 @@ bool FConfigCacheIni::GetArray(const FString& Section, const FString& Key, TArra
     return !OutValues.IsEmpty();
 }
 
-bool FConfigCacheIni::GetBool(const FString& Section, const FString& Key, bool& OutValue,
-                              const FString& Filename) const
+bool FConfigCacheIni::GetBool(const FString& Section, const FString& Key, bool& OutValue, const FString& Filename) const
 {
     FString Text;
     if (!GetString(Section, Key, Text, Filename))

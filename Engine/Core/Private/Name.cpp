@@ -76,7 +76,10 @@ void SplitNumber(const std::string& Text, std::string& OutPlain, int32& OutNumbe
 }
 } // namespace
 
-FName::FName(const char* Text) : FName(FString(Text)) {}
+FName::FName(const char* Text)
+    : FName(FString(Text))
+{
+}
 
 FName::FName(const FString& Text)
 {

@@ -53,9 +53,8 @@ bool FString::Equals(const FString& Other, ESearchCase SearchCase) const
     {
         return Data == Other.Data;
     }
-    return Data.size() == Other.Data.size() &&
-           std::equal(Data.begin(), Data.end(), Other.Data.begin(),
-                      [](char A, char B) { return LowerChar(A) == LowerChar(B); });
+    return Data.size() == Other.Data.size() && std::equal(Data.begin(), Data.end(), Other.Data.begin(),
+                                                          [](char A, char B) { return LowerChar(A) == LowerChar(B); });
 }
 
 bool FString::StartsWith(const FString& Prefix, ESearchCase SearchCase) const
@@ -72,8 +71,7 @@ int32 FString::Find(const FString& SubString, ESearchCase SearchCase, ESearchDir
 {
     const std::string Haystack = Folded(Data, SearchCase);
     const std::string Needle = Folded(SubString.Data, SearchCase);
-    const std::size_t Position =
-        SearchDir == ESearchDir::FromStart ? Haystack.find(Needle) : Haystack.rfind(Needle);
+    const std::size_t Position = SearchDir == ESearchDir::FromStart ? Haystack.find(Needle) : Haystack.rfind(Needle);
     return Position == std::string::npos ? INDEX_NONE : static_cast<int32>(Position);
 }
 
@@ -92,7 +90,8 @@ FString FString::Mid(int32 Start, int32 Count) const
 {
     const int32 First = std::clamp(Start, 0, Len());
     const int32 Available = Len() - First;
-    return FString(Data.substr(static_cast<std::size_t>(First), static_cast<std::size_t>(std::clamp(Count, 0, Available))));
+    return FString(
+        Data.substr(static_cast<std::size_t>(First), static_cast<std::size_t>(std::clamp(Count, 0, Available))));
 }
 
 FString FString::ToLower() const
@@ -171,7 +170,8 @@ int32 FString::ParseIntoArray(TArray<FString>& OutPieces, const FString& Delimit
     while (!Delimiter.IsEmpty())
     {
         const std::size_t Next = Data.find(Delimiter.Data, Position);
-        const std::string Piece = Data.substr(Position, Next == std::string::npos ? std::string::npos : Next - Position);
+        const std::string Piece =
+            Data.substr(Position, Next == std::string::npos ? std::string::npos : Next - Position);
         if (!bCullEmpty || !Piece.empty())
         {
             OutPieces.Add(FString(Piece));

@@ -11,8 +11,8 @@
 #include "CoreUObject/UObjectGlobals.h"
 #include "ObjectNameIndex.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 IMPLEMENT_CLASS(UObject, "/Script/CoreUObject")
@@ -99,18 +99,14 @@ UWorld* UObject::GetWorld() const
     return OuterPrivate ? OuterPrivate->GetWorld() : nullptr;
 }
 
-void UObject::AddReferencedObjects(FReferenceCollector&)
-{
-}
+void UObject::AddReferencedObjects(FReferenceCollector&) {}
 
 void UObject::Serialize(FArchive& Ar)
 {
     SerializeTaggedProperties(Ar, GetClass(), this);
 }
 
-void UObject::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>&) const
-{
-}
+void UObject::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>&) const {}
 
 UFunction* UObject::FindFunction(FName Name) const
 {

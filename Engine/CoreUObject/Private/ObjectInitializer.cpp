@@ -8,7 +8,11 @@ thread_local FObjectInitializer* GInnermostInitializer = nullptr;
 }
 
 FObjectInitializer::FObjectInitializer(UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags)
-    : Class(InClass), Outer(InOuter), Name(InName), Flags(InFlags), Previous(GInnermostInitializer)
+    : Class(InClass)
+    , Outer(InOuter)
+    , Name(InName)
+    , Flags(InFlags)
+    , Previous(GInnermostInitializer)
 {
     GInnermostInitializer = this;
 }

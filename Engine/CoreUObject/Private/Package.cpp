@@ -19,7 +19,8 @@ UPackage* FindOrCreatePackage(const FString& PackageName, EPackageFlags Flags)
         return *Found;
     }
     ReflectionPrivate::BeginTypeRegistration();
-    UPackage* Package = ReflectionPrivate::NewReflectionObject<UPackage>(nullptr, FName(PackageName), &UPackage::StaticClass);
+    UPackage* Package =
+        ReflectionPrivate::NewReflectionObject<UPackage>(nullptr, FName(PackageName), &UPackage::StaticClass);
     Package->SetPackageFlags(Flags);
     Packages.Add(PackageName, Package);
     ReflectionPrivate::EndTypeRegistration();

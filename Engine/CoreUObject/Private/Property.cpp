@@ -7,7 +7,10 @@
 #include <cstring>
 
 FProperty::FProperty(FName InName, int32 InOffset, int32 InElementSize, EPropertyFlags InFlags)
-    : Name(InName), Offset(InOffset), ElementSize(InElementSize), PropertyFlags(InFlags)
+    : Name(InName)
+    , Offset(InOffset)
+    , ElementSize(InElementSize)
+    , PropertyFlags(InFlags)
 {
 }
 
@@ -18,9 +21,7 @@ FProperty& FProperty::SetRepNotify(FName FunctionName)
     return *this;
 }
 
-void FProperty::CollectReferences(void*, FReferenceCollector&) const
-{
-}
+void FProperty::CollectReferences(void*, FReferenceCollector&) const {}
 
 bool FProperty::ImportText(const FString&, void*) const
 {
@@ -112,7 +113,8 @@ void FMapProperty::CollectReferences(void* ValuePtr, FReferenceCollector& Collec
     } Context{this, &Collector};
     ForEachPair(
         ValuePtr,
-        [](void* Key, void* Value, void* RawContext) {
+        [](void* Key, void* Value, void* RawContext)
+        {
             FContext& C = *static_cast<FContext*>(RawContext);
             // A key is part of the map's hashing: keep its object alive but never rewrite it in place.
             if (C.Map->GetKeyProperty()->ContainsObjectReference())

@@ -135,8 +135,8 @@ bool UClass::ImplementsInterface(const UClass* InterfaceClass) const
 {
     for (const UClass* Class = this; Class; Class = Class->GetSuperClass())
     {
-        if (Class->Interfaces.ContainsByPredicate(
-                [InterfaceClass](const FImplementedInterface& I) { return I.Class->IsChildOf(InterfaceClass); }))
+        if (Class->Interfaces.ContainsByPredicate([InterfaceClass](const FImplementedInterface& I)
+                                                  { return I.Class->IsChildOf(InterfaceClass); }))
         {
             return true;
         }
@@ -180,9 +180,12 @@ bool UScriptStruct::CompareScriptStruct(const void* A, const void* B) const
         return Ops.Equals(A, B);
     }
     bool bIdentical = true;
-    ForEachProperty([&](FProperty& Property) {
-        bIdentical = bIdentical && Property.Identical(Property.ContainerPtrToValuePtr(A), Property.ContainerPtrToValuePtr(B));
-    });
+    ForEachProperty(
+        [&](FProperty& Property)
+        {
+            bIdentical = bIdentical &&
+                         Property.Identical(Property.ContainerPtrToValuePtr(A), Property.ContainerPtrToValuePtr(B));
+        });
     return bIdentical;
 }
 

@@ -105,8 +105,7 @@ UClass* CreateNativeClass(const char* PackageName, const char* CppName, UClass* 
         Class->SetConfigName(Super->GetConfigName());
         if (Super->HasAnyClassFlags(EClassFlags::Interface) && !EnumHasAnyFlags(Flags, EClassFlags::Interface))
         {
-            checkf(false, "%s derives from an interface's U-class; derive from UObject and list the I-side",
-                   CppName);
+            checkf(false, "%s derives from an interface's U-class; derive from UObject and list the I-side", CppName);
         }
     }
     Class->SetLayout(Size, Alignment);
@@ -148,8 +147,8 @@ UFunction* CreateDelegateSignatureRecord(const char* PackageName, const char* Cp
 {
     BeginTypeRegistration();
     UPackage* Package = CompiledInPackage(PackageName);
-    UFunction* Function = NewReflectionObject<UFunction>(
-        Package, FName(StripPrefix(CppName) + "__DelegateSignature"), &UFunction::StaticClass);
+    UFunction* Function = NewReflectionObject<UFunction>(Package, FName(StripPrefix(CppName) + "__DelegateSignature"),
+                                                         &UFunction::StaticClass);
     Function->SetFunctionFlags(EFunctionFlags::MulticastDelegate | EFunctionFlags::Public | EFunctionFlags::Delegate);
     Function->SetSignature(Signature);
     TArray<FName> Names;

@@ -24,8 +24,9 @@ FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
 UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)
 {
     checkf(Class != nullptr, "%s", "NewObject needs a class");
-    checkf(Class->GetClassConstructor() != nullptr, "class %s is abstract in C++ and has no instances; construct a "
-                                                    "concrete subclass",
+    checkf(Class->GetClassConstructor() != nullptr,
+           "class %s is abstract in C++ and has no instances; construct a "
+           "concrete subclass",
            *Class->GetName());
     const bool bMakingDefaultObject = (Flags & RF_ClassDefaultObject) != 0;
     checkf(bMakingDefaultObject || !Class->HasAnyClassFlags(EClassFlags::Abstract | EClassFlags::Interface),

@@ -9,6 +9,7 @@ void AAIController::BindReflection(TClassBinder<AAIController>& B)
     B.Interface<IGenericTeamAgentInterface>();
 }
 
-AAIController::AAIController(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+AAIController::AAIController(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }

@@ -36,7 +36,8 @@ void AActor::BindReflection(TClassBinder<AActor>& B)
     VM_FUNCTION(B, ActorHasTag, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure, "Tag");
 }
 
-AActor::AActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+AActor::AActor(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     PrimaryActorTick.bCanEverTick = false;
     PrimaryActorTick.bStartWithTickEnabled = true;
@@ -137,9 +138,7 @@ void AActor::BeginPlay()
     }
 }
 
-void AActor::Tick(float)
-{
-}
+void AActor::Tick(float) {}
 
 void AActor::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {

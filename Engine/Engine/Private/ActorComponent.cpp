@@ -9,14 +9,16 @@ IMPLEMENT_CLASS(UActorComponent, "/Script/Engine")
 void UActorComponent::BindReflection(TClassBinder<UActorComponent>& B)
 {
     VM_PROPERTY(B, bReplicates, EPropertyFlags::Replicated | EPropertyFlags::EditDefaultsOnly);
-    VM_PROPERTY(B, bIsActive, EPropertyFlags::ReplicatedUsing | EPropertyFlags::Transient).SetRepNotify("OnRep_IsActive");
+    VM_PROPERTY(B, bIsActive, EPropertyFlags::ReplicatedUsing | EPropertyFlags::Transient)
+        .SetRepNotify("OnRep_IsActive");
     VM_PROPERTY(B, bAutoActivate, EPropertyFlags::EditAnywhere | EPropertyFlags::BlueprintReadOnlyAccess);
     VM_FUNCTION(B, OnRep_IsActive, EFunctionFlags::None);
     VM_FUNCTION(B, IsActive, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
     VM_FUNCTION(B, GetIsReplicated, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
 }
 
-UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     PrimaryComponentTick.bCanEverTick = false;
 }
@@ -76,9 +78,7 @@ void UActorComponent::EndPlay(const EEndPlayReason::Type)
     bHasBegunPlay = false;
 }
 
-void UActorComponent::TickComponent(float, ELevelTick, FActorComponentTickFunction*)
-{
-}
+void UActorComponent::TickComponent(float, ELevelTick, FActorComponentTickFunction*) {}
 
 void UActorComponent::Activate(bool bReset)
 {
@@ -125,9 +125,7 @@ void UActorComponent::DestroyComponent(bool bPromoteChildren)
     MarkPendingKill();
 }
 
-void UActorComponent::OnComponentDestroyed(bool)
-{
-}
+void UActorComponent::OnComponentDestroyed(bool) {}
 
 void UActorComponent::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {

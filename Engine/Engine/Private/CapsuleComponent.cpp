@@ -12,7 +12,8 @@ void UCapsuleComponent::BindReflection(TClassBinder<UCapsuleComponent>& B)
     VM_FUNCTION(B, GetScaledCapsuleHalfHeight, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
 }
 
-UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

@@ -28,7 +28,8 @@ void ACharacter::BindReflection(TClassBinder<ACharacter>& B)
     VM_FUNCTION(B, GetCharacterMovement, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
 }
 
-ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     CapsuleComponent = CreateDefaultSubobject<UCapsuleComponent>(CapsuleComponentName);
     CapsuleComponent->InitCapsuleSize(34.0f, 88.0f);

@@ -67,7 +67,8 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick Tick
         Velocity = FVector(Direction.X * MaxWalkSpeed, Direction.Y * MaxWalkSpeed, 0.0f);
         break;
     case MOVE_Falling:
-        Velocity = FVector(Direction.X * MaxWalkSpeed, Direction.Y * MaxWalkSpeed, Velocity.Z + GetGravityZ() * DeltaTime);
+        Velocity =
+            FVector(Direction.X * MaxWalkSpeed, Direction.Y * MaxWalkSpeed, Velocity.Z + GetGravityZ() * DeltaTime);
         break;
     }
     MoveUpdatedComponent(DeltaTime);

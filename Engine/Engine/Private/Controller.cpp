@@ -19,7 +19,8 @@ void AController::BindReflection(TClassBinder<AController>& B)
     VM_FUNCTION(B, SetControlRotation, EFunctionFlags::BlueprintCallable, "NewRotation");
 }
 
-AController::AController(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+AController::AController(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     PrimaryActorTick.bCanEverTick = true;
     bHidden = true;

@@ -6,11 +6,13 @@
 IMPLEMENT_CLASS(UDataAsset, "/Script/Engine")
 IMPLEMENT_CLASS(UPrimaryDataAsset, "/Script/Engine")
 
-UDataAsset::UDataAsset(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UDataAsset::UDataAsset(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
-UPrimaryDataAsset::UPrimaryDataAsset(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UPrimaryDataAsset::UPrimaryDataAsset(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

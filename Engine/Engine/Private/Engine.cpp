@@ -22,7 +22,8 @@ void UEngine::BindReflection(TClassBinder<UEngine>& B)
     VM_PROPERTY(B, AssetManager, EPropertyFlags::Transient);
 }
 
-UEngine::UEngine(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UEngine::UEngine(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

@@ -14,8 +14,10 @@ IMPLEMENT_ENUM(ECollisionResponse, "/Script/Engine", {"ECR_Ignore", ECR_Ignore},
 
 const FAttachmentTransformRules FAttachmentTransformRules::KeepRelativeTransform(EAttachmentRule::KeepRelative, false);
 const FAttachmentTransformRules FAttachmentTransformRules::KeepWorldTransform(EAttachmentRule::KeepWorld, false);
-const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale(
-    EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld, false);
+const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale(EAttachmentRule::SnapToTarget,
+                                                                                         EAttachmentRule::SnapToTarget,
+                                                                                         EAttachmentRule::KeepWorld,
+                                                                                         false);
 const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetIncludingScale(EAttachmentRule::SnapToTarget,
                                                                                       false);
 

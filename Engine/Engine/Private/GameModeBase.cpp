@@ -15,8 +15,9 @@ void AGameModeBase::BindReflection(TClassBinder<AGameModeBase>& B)
 }
 
 AGameModeBase::AGameModeBase(const FObjectInitializer& ObjectInitializer)
-    : Super(ObjectInitializer), GameStateClass(AGameStateBase::StaticClass()),
-      PlayerControllerClass(APlayerController::StaticClass())
+    : Super(ObjectInitializer)
+    , GameStateClass(AGameStateBase::StaticClass())
+    , PlayerControllerClass(APlayerController::StaticClass())
 {
 }
 
@@ -25,6 +26,4 @@ bool AGameModeBase::HasMatchEnded() const
     return false;
 }
 
-void AGameModeBase::ResetLevel()
-{
-}
+void AGameModeBase::ResetLevel() {}

@@ -26,7 +26,8 @@ void FViewport::SetFocus(bool bInHasFocus)
 }
 
 UGameViewportClient::UGameViewportClient(const FObjectInitializer& ObjectInitializer)
-    : Super(ObjectInitializer), Viewport(std::make_unique<FViewport>(this))
+    : Super(ObjectInitializer)
+    , Viewport(std::make_unique<FViewport>(this))
 {
 }
 

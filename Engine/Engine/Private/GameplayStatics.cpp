@@ -34,7 +34,8 @@ void UGameplayStatics::BindReflection(TClassBinder<UGameplayStatics>& B)
     VM_STATIC_FUNCTION(B, DeleteGameInSlot, Callable, "SlotName", "UserIndex");
 }
 
-UGameplayStatics::UGameplayStatics(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UGameplayStatics::UGameplayStatics(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

@@ -4,6 +4,7 @@
 
 IMPLEMENT_CLASS(UInputComponent, "/Script/Engine")
 
-UInputComponent::UInputComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UInputComponent::UInputComponent(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }

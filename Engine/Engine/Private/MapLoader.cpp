@@ -106,7 +106,8 @@ TArray<FActorSection> ParseSections(const FString& Text, const FString& MapName)
 
 const FString* FindValue(const FActorSection& Section, const char* Key)
 {
-    const auto* Found = Section.Values.FindByPredicate([Key](const TPair<FString, FString>& P) { return P.Key == Key; });
+    const auto* Found =
+        Section.Values.FindByPredicate([Key](const TPair<FString, FString>& P) { return P.Key == Key; });
     return Found ? &Found->Value : nullptr;
 }
 

@@ -12,7 +12,8 @@ void UMovementComponent::BindReflection(TClassBinder<UMovementComponent>& B)
     VM_PROPERTY(B, UpdatedComponent, EPropertyFlags::Transient);
 }
 
-UMovementComponent::UMovementComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UMovementComponent::UMovementComponent(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

@@ -17,7 +17,8 @@ namespace
 UClass* DefaultInputComponentClass()
 {
     FString ClassPath;
-    if (GConfig && GConfig->GetString("/Script/Engine.InputSettings", "DefaultInputComponentClass", ClassPath, GInputIni))
+    if (GConfig &&
+        GConfig->GetString("/Script/Engine.InputSettings", "DefaultInputComponentClass", ClassPath, GInputIni))
     {
         UClass* Class = FindObject<UClass>(ClassPath);
         if (Class && Class->IsChildOf(UInputComponent::StaticClass()))
@@ -42,7 +43,8 @@ void APawn::BindReflection(TClassBinder<APawn>& B)
     VM_FUNCTION(B, AddControllerPitchInput, EFunctionFlags::BlueprintCallable, "Val");
 }
 
-APawn::APawn(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+APawn::APawn(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     PrimaryActorTick.bCanEverTick = true;
     SetReplicates(true);
@@ -103,9 +105,7 @@ void APawn::PawnClientRestart()
     }
 }
 
-void APawn::SetupPlayerInputComponent(UInputComponent*)
-{
-}
+void APawn::SetupPlayerInputComponent(UInputComponent*) {}
 
 UInputComponent* APawn::CreatePlayerInputComponent()
 {

@@ -5,7 +5,8 @@
 
 IMPLEMENT_CLASS(UPawnMovementComponent, "/Script/Engine")
 
-UPawnMovementComponent::UPawnMovementComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UPawnMovementComponent::UPawnMovementComponent(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

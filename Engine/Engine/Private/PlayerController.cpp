@@ -6,9 +6,9 @@
 #include "Engine/CheatManager.h"
 #include "Engine/Engine.h"
 #include "Engine/Pawn.h"
+#include "Engine/Player.h"
 #include "Engine/PlayerCameraManager.h"
 #include "Engine/World.h"
-#include "Engine/Player.h"
 
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
 
@@ -38,7 +38,8 @@ UFunction* FindExecFunction(UObject* Object, FName Name)
 }
 } // namespace
 
-APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     PrimaryActorTick.bTickEvenWhenPaused = true;
     PlayerCameraManagerClass = APlayerCameraManager::StaticClass();
@@ -57,11 +58,12 @@ void APlayerController::SpawnPlayerCameraManager()
     {
         return;
     }
-    UClass* CameraClass = PlayerCameraManagerClass ? PlayerCameraManagerClass.Get() : APlayerCameraManager::StaticClass();
+    UClass* CameraClass =
+        PlayerCameraManagerClass ? PlayerCameraManagerClass.Get() : APlayerCameraManager::StaticClass();
     FActorSpawnParameters Params;
     Params.Owner = this;
-    PlayerCameraManager = World->SpawnActor<APlayerCameraManager>(CameraClass, FVector::ZeroVector,
-                                                                  FRotator::ZeroRotator, Params);
+    PlayerCameraManager =
+        World->SpawnActor<APlayerCameraManager>(CameraClass, FVector::ZeroVector, FRotator::ZeroRotator, Params);
     if (PlayerCameraManager)
     {
         PlayerCameraManager->InitializeFor(this);

@@ -73,9 +73,7 @@ UMaterialInterface* UPrimitiveComponent::GetMaterial(int32) const
     return nullptr;
 }
 
-void UPrimitiveComponent::SetMaterial(int32, UMaterialInterface*)
-{
-}
+void UPrimitiveComponent::SetMaterial(int32, UMaterialInterface*) {}
 
 bool UPrimitiveComponent::IsLocationInside(const FVector&) const
 {

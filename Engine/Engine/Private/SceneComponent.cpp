@@ -27,7 +27,8 @@ void USceneComponent::BindReflection(TClassBinder<USceneComponent>& B)
     VM_FUNCTION(B, GetAttachParent, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
 }
 
-USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

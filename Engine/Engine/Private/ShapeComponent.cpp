@@ -4,6 +4,7 @@
 
 IMPLEMENT_CLASS(UShapeComponent, "/Script/Engine")
 
-UShapeComponent::UShapeComponent(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UShapeComponent::UShapeComponent(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }

@@ -4,7 +4,8 @@
 
 IMPLEMENT_CLASS_WITH_FLAGS(USubsystem, "/Script/Engine", EClassFlags::Abstract)
 
-USubsystem::USubsystem(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+USubsystem::USubsystem(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
@@ -13,10 +14,6 @@ bool USubsystem::ShouldCreateSubsystem(UObject*) const
     return true;
 }
 
-void USubsystem::Initialize(FSubsystemCollectionBase&)
-{
-}
+void USubsystem::Initialize(FSubsystemCollectionBase&) {}
 
-void USubsystem::Deinitialize()
-{
-}
+void USubsystem::Deinitialize() {}

@@ -4,7 +4,8 @@
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/Subsystem.h"
 
-FSubsystemCollectionBase::FSubsystemCollectionBase(UClass* InBaseType) : BaseType(InBaseType)
+FSubsystemCollectionBase::FSubsystemCollectionBase(UClass* InBaseType)
+    : BaseType(InBaseType)
 {
 }
 

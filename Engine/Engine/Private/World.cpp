@@ -23,8 +23,9 @@ void UWorld::BindReflection(TClassBinder<UWorld>& B)
 }
 
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
-    : Super(ObjectInitializer), TimerManager(std::make_unique<FTimerManager>()),
-      SubsystemCollection(UWorldSubsystem::StaticClass())
+    : Super(ObjectInitializer)
+    , TimerManager(std::make_unique<FTimerManager>())
+    , SubsystemCollection(UWorldSubsystem::StaticClass())
 {
 }
 

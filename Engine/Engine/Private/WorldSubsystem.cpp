@@ -4,6 +4,7 @@
 
 IMPLEMENT_CLASS_WITH_FLAGS(UWorldSubsystem, "/Script/Engine", EClassFlags::Abstract)
 
-UWorldSubsystem::UWorldSubsystem(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UWorldSubsystem::UWorldSubsystem(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }

@@ -53,7 +53,8 @@ void UAbilitySystemComponent::FindOwnedAttributeSets()
     }
 }
 
-const UAttributeSet* UAbilitySystemComponent::GetAttributeSubobject(const TSubclassOf<UAttributeSet> AttributeClass) const
+const UAttributeSet*
+UAbilitySystemComponent::GetAttributeSubobject(const TSubclassOf<UAttributeSet> AttributeClass) const
 {
     UClass* SetClass = AttributeClass.Get();
     if (!SetClass)
@@ -94,8 +95,9 @@ void UAbilitySystemComponent::InitAbilityActorInfo(AActor* InOwnerActor, AActor*
 
 void UAbilitySystemComponent::RefreshAbilityActorInfo()
 {
-    checkf(AbilityActorInfo.IsValid(), "%s", "RefreshAbilityActorInfo before the actor info exists; register the "
-                                              "component or call InitAbilityActorInfo first");
+    checkf(AbilityActorInfo.IsValid(), "%s",
+           "RefreshAbilityActorInfo before the actor info exists; register the "
+           "component or call InitAbilityActorInfo first");
     AbilityActorInfo->InitFromActor(AbilityActorInfo->OwnerActor.Get(), AbilityActorInfo->AvatarActor.Get(), this);
 }
 
@@ -197,8 +199,7 @@ FGameplayEffectSpecHandle UAbilitySystemComponent::MakeOutgoingSpec(TSubclassOf<
     {
         Context = MakeEffectContext();
     }
-    return FGameplayEffectSpecHandle(
-        new FGameplayEffectSpec(GameplayEffectClass.GetDefaultObject(), Context, Level));
+    return FGameplayEffectSpecHandle(new FGameplayEffectSpec(GameplayEffectClass.GetDefaultObject(), Context, Level));
 }
 
 FActiveGameplayEffectHandle UAbilitySystemComponent::ApplyGameplayEffectSpecToTarget(const FGameplayEffectSpec& Spec,
@@ -290,7 +291,8 @@ void UAbilitySystemComponent::ExecuteExecutions(const FGameplayEffectSpec& Spec)
 bool UAbilitySystemComponent::InternalExecuteMod(const FGameplayEffectSpec& Spec,
                                                  FGameplayModifierEvaluatedData& ModEvalData)
 {
-    UAttributeSet* Set = ModEvalData.Attribute.IsValid() ? FindAttributeSetForAttribute(ModEvalData.Attribute) : nullptr;
+    UAttributeSet* Set =
+        ModEvalData.Attribute.IsValid() ? FindAttributeSetForAttribute(ModEvalData.Attribute) : nullptr;
     if (!Set)
     {
         return false;
@@ -301,8 +303,8 @@ bool UAbilitySystemComponent::InternalExecuteMod(const FGameplayEffectSpec& Spec
         return false;
     }
     const float OldBase = GetNumericAttributeBase(ModEvalData.Attribute);
-    SetAttributeBaseValue(ModEvalData.Attribute,
-                          FAttributeAggregator::ExecModOnBaseValue(OldBase, ModEvalData.ModifierOp, ModEvalData.Magnitude));
+    SetAttributeBaseValue(ModEvalData.Attribute, FAttributeAggregator::ExecModOnBaseValue(
+                                                     OldBase, ModEvalData.ModifierOp, ModEvalData.Magnitude));
     Set->PostGameplayEffectExecute(ExecuteData);
     return true;
 }
@@ -311,7 +313,8 @@ FActiveGameplayEffectHandle UAbilitySystemComponent::AddActiveGameplayEffect(con
                                                                              FPredictionKey PredictionKey)
 {
     const FActiveGameplayEffectHandle Handle = FActiveGameplayEffectHandle::GenerateNewHandle();
-    FActiveGameplayEffect& NewEffect = ActiveGameplayEffects.Emplace_GetRef(Handle, Spec, GetWorldTime(), PredictionKey);
+    FActiveGameplayEffect& NewEffect =
+        ActiveGameplayEffects.Emplace_GetRef(Handle, Spec, GetWorldTime(), PredictionKey);
     const float Duration = NewEffect.GetDuration();
     const bool bHasDuration = Spec.Def->DurationPolicy == EGameplayEffectDurationType::HasDuration;
     UWorld* World = GetWorld();
@@ -342,8 +345,8 @@ void UAbilitySystemComponent::RemoveActiveGameplayEffectAt(int32 Index)
 
 bool UAbilitySystemComponent::RemoveActiveGameplayEffect(FActiveGameplayEffectHandle Handle, int32)
 {
-    const int32 Index = ActiveGameplayEffects.IndexOfByPredicate(
-        [Handle](const FActiveGameplayEffect& Effect) { return Effect.Handle == Handle; });
+    const int32 Index = ActiveGameplayEffects.IndexOfByPredicate([Handle](const FActiveGameplayEffect& Effect)
+                                                                 { return Effect.Handle == Handle; });
     if (!Handle.IsValid() || Index == INDEX_NONE)
     {
         return false;
@@ -367,8 +370,8 @@ void UAbilitySystemComponent::CheckDurationExpired(FActiveGameplayEffectHandle H
     RemoveActiveGameplayEffect(Handle);
 }
 
-TArray<TPair<float, float>> UAbilitySystemComponent::GetActiveEffectsTimeRemainingAndDuration(
-    const FGameplayEffectQuery& Query) const
+TArray<TPair<float, float>>
+UAbilitySystemComponent::GetActiveEffectsTimeRemainingAndDuration(const FGameplayEffectQuery& Query) const
 {
     const float WorldTime = GetWorldTime();
     TArray<TPair<float, float>> Result;
@@ -397,8 +400,8 @@ TArray<FActiveGameplayEffectHandle> UAbilitySystemComponent::GetActiveEffects(co
 
 const FActiveGameplayEffect* UAbilitySystemComponent::GetActiveGameplayEffect(FActiveGameplayEffectHandle Handle) const
 {
-    return ActiveGameplayEffects.FindByPredicate(
-        [Handle](const FActiveGameplayEffect& Effect) { return Effect.Handle == Handle; });
+    return ActiveGameplayEffects.FindByPredicate([Handle](const FActiveGameplayEffect& Effect)
+                                                 { return Effect.Handle == Handle; });
 }
 
 float UAbilitySystemComponent::GetWorldTime() const
@@ -903,8 +906,8 @@ float UAbilitySystemComponent::PlayMontage(UGameplayAbility* InAnimatingAbility,
     {
         return -1.0f;
     }
-    const float Duration = AnimInstance->Montage_Play(NewAnimMontage, InPlayRate, EMontagePlayReturnType::MontageLength,
-                                                      StartTimeSeconds);
+    const float Duration =
+        AnimInstance->Montage_Play(NewAnimMontage, InPlayRate, EMontagePlayReturnType::MontageLength, StartTimeSeconds);
     if (Duration > 0.0f)
     {
         LocalAnimMontageInfo.AnimMontage = NewAnimMontage;

@@ -7,12 +7,17 @@
 #include "GameplayAbilities/GameplayAbilityActorInfo.h"
 #include "GameplayAbilities/GameplayEffectContext.h"
 
-UAbilitySystemGlobals::UAbilitySystemGlobals(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
+UAbilitySystemGlobals::UAbilitySystemGlobals(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}
 
 UAbilitySystemGlobals& UAbilitySystemGlobals::Get()
 {
-    static UAbilitySystemGlobals* Instance = [] {
-        UAbilitySystemGlobals* Globals = NewObject<UAbilitySystemGlobals>(nullptr, nullptr, FName("AbilitySystemGlobals"));
+    static UAbilitySystemGlobals* Instance = []
+    {
+        UAbilitySystemGlobals* Globals =
+            NewObject<UAbilitySystemGlobals>(nullptr, nullptr, FName("AbilitySystemGlobals"));
         Globals->AddToRoot();
         return Globals;
     }();

@@ -3,7 +3,10 @@
 #include "Engine/Actor.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
 
-UAttributeSet::UAttributeSet(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
+UAttributeSet::UAttributeSet(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}
 
 void UAttributeSet::PreAttributeChange(const FGameplayAttribute&, float&) {}
 

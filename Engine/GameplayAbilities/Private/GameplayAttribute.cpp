@@ -12,7 +12,8 @@ bool IsAttributeDataProperty(const FProperty* Property)
 }
 } // namespace
 
-FGameplayAttribute::FGameplayAttribute(FProperty* NewProperty) : Attribute(NewProperty)
+FGameplayAttribute::FGameplayAttribute(FProperty* NewProperty)
+    : Attribute(NewProperty)
 {
     checkf(!NewProperty || IsAttributeDataProperty(NewProperty),
            "%s is not an FGameplayAttributeData property; declare the attribute as FGameplayAttributeData and "
@@ -32,8 +33,9 @@ UClass* FGameplayAttribute::GetAttributeSetClass() const
 
 void FGameplayAttribute::CheckSetClass(const UAttributeSet* Set) const
 {
-    checkf(Set && Set->IsA(GetAttributeSetClass()), "attribute %s read or written on %s, which is not a %s; pass the "
-                                                    "set that declares the attribute",
+    checkf(Set && Set->IsA(GetAttributeSetClass()),
+           "attribute %s read or written on %s, which is not a %s; pass the "
+           "set that declares the attribute",
            *GetName(), Set ? *Set->GetName() : "a null set",
            GetAttributeSetClass() ? *GetAttributeSetClass()->GetName() : "set");
 }

@@ -3,7 +3,10 @@
 IMPLEMENT_ENUM(EGameplayEffectDurationType, "/Script/GameplayAbilities", {"EGameplayEffectDurationType::Instant", 0},
                {"EGameplayEffectDurationType::Infinite", 1}, {"EGameplayEffectDurationType::HasDuration", 2})
 
-UGameplayEffect::UGameplayEffect(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer) {}
+UGameplayEffect::UGameplayEffect(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}
 
 void UGameplayEffect::GetAttributeCaptureDefinitions(
     TArray<FGameplayEffectAttributeCaptureDefinition>& OutCaptureDefs) const

@@ -6,7 +6,9 @@
 FGameplayEffectCustomExecutionParameters::FGameplayEffectCustomExecutionParameters(
     const FGameplayEffectSpec& InOwningSpec, const TArray<FGameplayEffectExecutionScopedModifierInfo>& InScopedMods,
     UAbilitySystemComponent* InTargetAbilityComponent)
-    : OwningSpec(&InOwningSpec), ScopedModifiers(InScopedMods), TargetAbilitySystemComponent(InTargetAbilityComponent)
+    : OwningSpec(&InOwningSpec)
+    , ScopedModifiers(InScopedMods)
+    , TargetAbilitySystemComponent(InTargetAbilityComponent)
 {
 }
 

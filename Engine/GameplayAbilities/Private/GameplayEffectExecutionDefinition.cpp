@@ -7,7 +7,8 @@ void FGameplayEffectExecutionDefinition::GetAttributeCaptureDefinitions(
 {
     if (const UGameplayEffectExecutionCalculation* Calculation = CalculationClass.GetDefaultObject())
     {
-        for (const FGameplayEffectAttributeCaptureDefinition& Definition : Calculation->GetAttributeCaptureDefinitions())
+        for (const FGameplayEffectAttributeCaptureDefinition& Definition :
+             Calculation->GetAttributeCaptureDefinitions())
         {
             OutCaptureDefs.AddUnique(Definition);
         }

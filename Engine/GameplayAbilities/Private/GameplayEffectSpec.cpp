@@ -4,7 +4,9 @@
 
 FGameplayEffectSpec::FGameplayEffectSpec(const UGameplayEffect* InDef,
                                          const FGameplayEffectContextHandle& InEffectContext, float InLevel)
-    : Def(InDef), Level(InLevel), EffectContext(InEffectContext)
+    : Def(InDef)
+    , Level(InLevel)
+    , EffectContext(InEffectContext)
 {
     if (!Def)
     {
@@ -66,9 +68,9 @@ float FGameplayEffectSpec::GetModifierMagnitude(int32 ModifierIndex) const
     return Def->Modifiers[ModifierIndex].ModifierMagnitude.GetValueAtLevel(Level);
 }
 
-const FGameplayEffectAttributeCaptureSpec* FGameplayEffectSpec::FindCaptureSpecByDefinition(
-    const FGameplayEffectAttributeCaptureDefinition& Definition) const
+const FGameplayEffectAttributeCaptureSpec*
+FGameplayEffectSpec::FindCaptureSpecByDefinition(const FGameplayEffectAttributeCaptureDefinition& Definition) const
 {
-    return CapturedRelevantAttributes.FindByPredicate(
-        [&Definition](const FGameplayEffectAttributeCaptureSpec& Capture) { return Capture.BackingDefinition == Definition; });
+    return CapturedRelevantAttributes.FindByPredicate([&Definition](const FGameplayEffectAttributeCaptureSpec& Capture)
+                                                      { return Capture.BackingDefinition == Definition; });
 }

@@ -1,7 +1,8 @@
 #include "GameplayAbilities/TagContainerAggregator.h"
 
 FTagContainerAggregator::FTagContainerAggregator(const FTagContainerAggregator& Other)
-    : CapturedActorTags(Other.CapturedActorTags), CapturedSpecTags(Other.CapturedSpecTags)
+    : CapturedActorTags(Other.CapturedActorTags)
+    , CapturedSpecTags(Other.CapturedSpecTags)
 {
 }
 

@@ -32,9 +32,7 @@ FName GameWorldName()
     {
         FString Folder;
         FString MapName;
-        const FString Name = MapPath.Split("/", &Folder, &MapName, ESearchDir::FromEnd)
-                                 ? MapName
-                                 : MapPath;
+        const FString Name = MapPath.Split("/", &Folder, &MapName, ESearchDir::FromEnd) ? MapName : MapPath;
         if (!Name.TrimStartAndEnd().IsEmpty())
         {
             return FName(Name.TrimStartAndEnd());

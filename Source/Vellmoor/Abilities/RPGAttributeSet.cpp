@@ -15,11 +15,11 @@
 
 IMPLEMENT_CLASS(URPGAttributeSet, VELLMOOR_PACKAGE)
 
-#define RPG_ATTRIBUTE_ACCESSOR_BODY(PropertyName)                                                                 \
-    FGameplayAttribute URPGAttributeSet::Get##PropertyName##Attribute()                                           \
-    {                                                                                                             \
-        static FProperty* Property = FindAttributeProperty(StaticClass(), #PropertyName);                         \
-        return Property;                                                                                          \
+#define RPG_ATTRIBUTE_ACCESSOR_BODY(PropertyName)                                                                      \
+    FGameplayAttribute URPGAttributeSet::Get##PropertyName##Attribute()                                                \
+    {                                                                                                                  \
+        static FProperty* Property = FindAttributeProperty(StaticClass(), #PropertyName);                              \
+        return Property;                                                                                               \
     }
 
 RPG_ATTRIBUTE_ACCESSOR_BODY(Health)
@@ -44,7 +44,8 @@ float ClampToMaximum(float Value, float Max)
 }
 } // namespace
 
-URPGAttributeSet::URPGAttributeSet(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+URPGAttributeSet::URPGAttributeSet(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

@@ -9,7 +9,8 @@
 
 IMPLEMENT_CLASS(URPGBlueprintLibrary, VELLMOOR_PACKAGE)
 
-URPGBlueprintLibrary::URPGBlueprintLibrary(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+URPGBlueprintLibrary::URPGBlueprintLibrary(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
@@ -31,17 +32,18 @@ void URPGBlueprintLibrary::BindReflection(TClassBinder<URPGBlueprintLibrary>& Bi
     VM_STATIC_FUNCTION(Binder, StopLoadingScreen, Callable);
 }
 
-FRPGGameplayEffectContainerSpec URPGBlueprintLibrary::AddTargetsToEffectContainerSpec(
-    const FRPGGameplayEffectContainerSpec& ContainerSpec, const TArray<FHitResult>& HitResults,
-    const TArray<AActor*>& TargetActors)
+FRPGGameplayEffectContainerSpec
+URPGBlueprintLibrary::AddTargetsToEffectContainerSpec(const FRPGGameplayEffectContainerSpec& ContainerSpec,
+                                                      const TArray<FHitResult>& HitResults,
+                                                      const TArray<AActor*>& TargetActors)
 {
     FRPGGameplayEffectContainerSpec NewSpec = ContainerSpec;
     NewSpec.AppendTargets(HitResults, TargetActors);
     return NewSpec;
 }
 
-TArray<FActiveGameplayEffectHandle> URPGBlueprintLibrary::ApplyExternalEffectContainerSpec(
-    const FRPGGameplayEffectContainerSpec& ContainerSpec)
+TArray<FActiveGameplayEffectHandle>
+URPGBlueprintLibrary::ApplyExternalEffectContainerSpec(const FRPGGameplayEffectContainerSpec& ContainerSpec)
 {
     TArray<FActiveGameplayEffectHandle> AllEffects;
     for (const FGameplayEffectSpecHandle& SpecHandle : ContainerSpec.TargetGameplayEffectSpecs)
@@ -99,10 +101,6 @@ bool URPGBlueprintLibrary::IsInEditor()
     return false;
 }
 
-void URPGBlueprintLibrary::PlayLoadingScreen(bool, float)
-{
-}
+void URPGBlueprintLibrary::PlayLoadingScreen(bool, float) {}
 
-void URPGBlueprintLibrary::StopLoadingScreen()
-{
-}
+void URPGBlueprintLibrary::StopLoadingScreen() {}

@@ -16,13 +16,13 @@ public:
     explicit URPGBlueprintLibrary(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
     /** A copy of ContainerSpec with the targets appended; the spec passed in is unchanged. */
-    static FRPGGameplayEffectContainerSpec AddTargetsToEffectContainerSpec(
-        const FRPGGameplayEffectContainerSpec& ContainerSpec, const TArray<FHitResult>& HitResults,
-        const TArray<AActor*>& TargetActors);
+    static FRPGGameplayEffectContainerSpec
+    AddTargetsToEffectContainerSpec(const FRPGGameplayEffectContainerSpec& ContainerSpec,
+                                    const TArray<FHitResult>& HitResults, const TArray<AActor*>& TargetActors);
 
     /** Applies every effect spec to every target data entry; handles grouped by spec, then by entry. */
-    static TArray<FActiveGameplayEffectHandle> ApplyExternalEffectContainerSpec(
-        const FRPGGameplayEffectContainerSpec& ContainerSpec);
+    static TArray<FActiveGameplayEffectHandle>
+    ApplyExternalEffectContainerSpec(const FRPGGameplayEffectContainerSpec& ContainerSpec);
 
     static bool DoesEffectContainerSpecHaveEffects(const FRPGGameplayEffectContainerSpec& ContainerSpec);
     static bool DoesEffectContainerSpecHaveTargets(const FRPGGameplayEffectContainerSpec& ContainerSpec);

@@ -37,7 +37,8 @@ const FDamageCaptures& URPGDamageExecution::GetDamageCaptures()
     return Captures;
 }
 
-URPGDamageExecution::URPGDamageExecution(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+URPGDamageExecution::URPGDamageExecution(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     const FDamageCaptures& Captures = GetDamageCaptures();
     RelevantAttributesToCapture.Add(Captures.DefensePowerDef);
@@ -74,7 +75,7 @@ void URPGDamageExecution::Execute_Implementation(const FGameplayEffectCustomExec
     const float DamageDone = Ratio * Damage;
     if (DamageDone > 0.0f)
     {
-        OutExecutionOutput.AddOutputModifier(FGameplayModifierEvaluatedData(
-            FGameplayAttribute(Captures.DamageProperty), EGameplayModOp::Additive, DamageDone));
+        OutExecutionOutput.AddOutputModifier(FGameplayModifierEvaluatedData(FGameplayAttribute(Captures.DamageProperty),
+                                                                            EGameplayModOp::Additive, DamageDone));
     }
 }

@@ -9,7 +9,8 @@
 
 IMPLEMENT_CLASS(URPGGameplayAbility, VELLMOOR_PACKAGE)
 
-URPGGameplayAbility::URPGGameplayAbility(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+URPGGameplayAbility::URPGGameplayAbility(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
@@ -49,7 +50,8 @@ FRPGGameplayEffectContainerSpec URPGGameplayAbility::MakeEffectContainerSpecFrom
     const int32 Level = OverrideGameplayLevel == -1 ? GetAbilityLevel() : OverrideGameplayLevel;
     for (const TSubclassOf<UGameplayEffect>& EffectClass : Container.TargetGameplayEffectClasses)
     {
-        ReturnSpec.TargetGameplayEffectSpecs.Add(MakeOutgoingGameplayEffectSpec(EffectClass, static_cast<float>(Level)));
+        ReturnSpec.TargetGameplayEffectSpecs.Add(
+            MakeOutgoingGameplayEffectSpec(EffectClass, static_cast<float>(Level)));
     }
     return ReturnSpec;
 }
@@ -66,8 +68,8 @@ FRPGGameplayEffectContainerSpec URPGGameplayAbility::MakeEffectContainerSpec(FGa
     return MakeEffectContainerSpecFromContainer(*FoundContainer, EventData, OverrideGameplayLevel);
 }
 
-TArray<FActiveGameplayEffectHandle> URPGGameplayAbility::ApplyEffectContainerSpec(
-    const FRPGGameplayEffectContainerSpec& ContainerSpec)
+TArray<FActiveGameplayEffectHandle>
+URPGGameplayAbility::ApplyEffectContainerSpec(const FRPGGameplayEffectContainerSpec& ContainerSpec)
 {
     TArray<FActiveGameplayEffectHandle> AllEffects;
     for (const FGameplayEffectSpecHandle& SpecHandle : ContainerSpec.TargetGameplayEffectSpecs)
@@ -81,6 +83,7 @@ TArray<FActiveGameplayEffectHandle> URPGGameplayAbility::ApplyEffectContainer(FG
                                                                               const FGameplayEventData& EventData,
                                                                               int32 OverrideGameplayLevel)
 {
-    const FRPGGameplayEffectContainerSpec Spec = MakeEffectContainerSpec(ContainerTag, EventData, OverrideGameplayLevel);
+    const FRPGGameplayEffectContainerSpec Spec =
+        MakeEffectContainerSpec(ContainerTag, EventData, OverrideGameplayLevel);
     return ApplyEffectContainerSpec(Spec);
 }

@@ -27,16 +27,16 @@ public:
      * Targets chosen by the container's target type, and one effect spec per effect class at
      * OverrideGameplayLevel (-1: the ability's own level). Empty without the owner's game component.
      */
-    virtual FRPGGameplayEffectContainerSpec MakeEffectContainerSpecFromContainer(
-        const FRPGGameplayEffectContainer& Container, const FGameplayEventData& EventData,
-        int32 OverrideGameplayLevel = -1);
+    virtual FRPGGameplayEffectContainerSpec
+    MakeEffectContainerSpecFromContainer(const FRPGGameplayEffectContainer& Container,
+                                         const FGameplayEventData& EventData, int32 OverrideGameplayLevel = -1);
     /** The spec of the container under ContainerTag; empty when the map has none. */
     virtual FRPGGameplayEffectContainerSpec MakeEffectContainerSpec(FGameplayTag ContainerTag,
                                                                     const FGameplayEventData& EventData,
                                                                     int32 OverrideGameplayLevel = -1);
     /** Applies every effect spec to the whole target data; handles grouped by effect spec, in order. */
-    virtual TArray<FActiveGameplayEffectHandle> ApplyEffectContainerSpec(
-        const FRPGGameplayEffectContainerSpec& ContainerSpec);
+    virtual TArray<FActiveGameplayEffectHandle>
+    ApplyEffectContainerSpec(const FRPGGameplayEffectContainerSpec& ContainerSpec);
     /** MakeEffectContainerSpec, then ApplyEffectContainerSpec. */
     virtual TArray<FActiveGameplayEffectHandle> ApplyEffectContainer(FGameplayTag ContainerTag,
                                                                      const FGameplayEventData& EventData,

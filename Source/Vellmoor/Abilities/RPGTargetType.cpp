@@ -8,7 +8,8 @@
 
 IMPLEMENT_CLASS(URPGTargetType, VELLMOOR_PACKAGE)
 
-URPGTargetType::URPGTargetType(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+URPGTargetType::URPGTargetType(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 

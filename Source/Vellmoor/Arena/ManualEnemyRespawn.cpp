@@ -22,7 +22,8 @@ void ShowMessage(const FColor& Color, const FString& Text)
 }
 } // namespace
 
-AManualEnemyRespawn::AManualEnemyRespawn(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+AManualEnemyRespawn::AManualEnemyRespawn(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     PrimaryActorTick.bCanEverTick = true;
 }
@@ -83,6 +84,4 @@ void AManualEnemyRespawn::EnemyRespawn()
     FoundEnemies.Empty();
 }
 
-void AManualEnemyRespawn::EnemyStatusReport()
-{
-}
+void AManualEnemyRespawn::EnemyStatusReport() {}

@@ -16,7 +16,8 @@ void ALifecycleProbe::BindReflection(TClassBinder<ALifecycleProbe>& B)
     VM_PROPERTY(B, Probe, EPropertyFlags::Instanced);
 }
 
-ALifecycleProbe::ALifecycleProbe(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ALifecycleProbe::ALifecycleProbe(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     PrimaryActorTick.bCanEverTick = true;
     Probe = CreateDefaultSubobject<UTickingProbeComponent>("Probe");

@@ -1,6 +1,6 @@
+#include "Engine/MapLoader.h"
 #include "CoreUObject/Registration.h"
 #include "Engine/Actor.h"
-#include "Engine/MapLoader.h"
 #include "Engine/SceneComponent.h"
 #include "TestWorld.h"
 
@@ -75,7 +75,9 @@ TEST(MapLoader, DamagedSectionsAreSkippedAndBadPathsLoadNothing)
         {"Class=/Script/EngineTests.MapTestActor\n", 0},
         {"[Actor]\nClass=/Script/EngineTests.MapTestActor\nLocation=1,2\nStrength=lots\n", 1},
         {"[Level]\n[Actor]\nClass=/Script/EngineTests.MapTestActor\ngarbage line\n", 1},
-        {"[Actor]\nClass=/Script/EngineTests.MapTestActor\nName=Twin\n[Actor]\nClass=/Script/EngineTests.MapTestActor\nName=Twin\n", 1},
+        {"[Actor]\nClass=/Script/EngineTests.MapTestActor\nName=Twin\n[Actor]\nClass=/Script/"
+         "EngineTests.MapTestActor\nName=Twin\n",
+         1},
         {"\x01\x02\xff[Act", 0},
     };
     for (const auto& Case : Cases)

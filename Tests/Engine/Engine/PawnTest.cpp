@@ -137,10 +137,18 @@ TEST(Replication, EngineEntriesComeFirstInClassOrder)
     {
         Names.Add(Prop.GetPropertyName());
     }
-    const TArray<FName> Expected{"bReplicateMovement", "Role",           "RemoteRole",
-                                 "Owner",              "bHidden",        "bTearOff",
-                                 "bCanBeDamaged",      "Instigator",     "RemoteViewPitch",
-                                 "Controller",         "ReplicatedMovementMode", "bIsCrouched",
+    const TArray<FName> Expected{"bReplicateMovement",
+                                 "Role",
+                                 "RemoteRole",
+                                 "Owner",
+                                 "bHidden",
+                                 "bTearOff",
+                                 "bCanBeDamaged",
+                                 "Instigator",
+                                 "RemoteViewPitch",
+                                 "Controller",
+                                 "ReplicatedMovementMode",
+                                 "bIsCrouched",
                                  "AnimRootMotionTranslationScale"};
     EXPECT_EQ(Names, Expected);
 }

@@ -79,7 +79,8 @@ TEST(SceneComponent, AttachRulesKeepRelativeKeepWorldOrSnap)
     AAttachmentProbe* Child = World.Spawn<AAttachmentProbe>(FVector(10.0f, 0.0f, 0.0f));
     USceneComponent* ChildRoot = Child->GetRootComponent();
 
-    ASSERT_TRUE(ChildRoot->AttachToComponent(Parent->GetRootComponent(), FAttachmentTransformRules::KeepWorldTransform));
+    ASSERT_TRUE(
+        ChildRoot->AttachToComponent(Parent->GetRootComponent(), FAttachmentTransformRules::KeepWorldTransform));
     EXPECT_TRUE(Child->GetActorLocation().Equals(FVector(10.0f, 0.0f, 0.0f), Tolerance));
     EXPECT_TRUE(Child->GetActorRotation().Equals(FRotator::ZeroRotator, Tolerance));
     EXPECT_TRUE(ChildRoot->GetRelativeLocation().Equals(FVector(-100.0f, -10.0f, 0.0f), Tolerance));
@@ -89,7 +90,8 @@ TEST(SceneComponent, AttachRulesKeepRelativeKeepWorldOrSnap)
     EXPECT_TRUE(Parent->Hand->GetAttachChildren().Contains(ChildRoot));
     EXPECT_FALSE(Parent->GetRootComponent()->GetAttachChildren().Contains(ChildRoot)) << "left its old parent";
 
-    EXPECT_FALSE(Parent->GetRootComponent()->AttachToComponent(ChildRoot, FAttachmentTransformRules::KeepRelativeTransform))
+    EXPECT_FALSE(
+        Parent->GetRootComponent()->AttachToComponent(ChildRoot, FAttachmentTransformRules::KeepRelativeTransform))
         << "a component cannot attach below its own descendant";
 
     ChildRoot->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);

@@ -2,8 +2,8 @@
 #include "TestWorld.h"
 
 #include <functional>
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace
 {
@@ -63,20 +63,23 @@ const FTimerCase Cases[] = {
      [](FTimerCaseContext& C) { C.Timers.SetTimer(C.Handles[0], Record(C.First, "A"), 0.6f, false); },
      {{35, ""}, {36, "A"}, {120, "A"}}},
     {"ArmingAPendingHandleReplacesItsTimer",
-     [](FTimerCaseContext& C) {
+     [](FTimerCaseContext& C)
+     {
          C.Timers.SetTimer(C.Handles[0], Record(C.First, "A"), 0.5f, false);
          C.Timers.SetTimer(C.Handles[0], Record(C.First, "B"), 1.0f, false);
      },
      {{45, ""}, {60, "B"}, {120, "B"}}},
     {"RateZeroArmsNothingAndClearsThePendingTimer",
-     [](FTimerCaseContext& C) {
+     [](FTimerCaseContext& C)
+     {
          C.Timers.SetTimer(C.Handles[0], Record(C.First, "A"), 0.5f, false);
          C.Timers.SetTimer(C.Handles[0], Record(C.First, "B"), 0.0f, false);
          C.Timers.SetTimer(C.Handles[1], Record(C.First, "C"), -1.0f, false);
      },
      {{120, ""}}},
     {"ClearAllTimersForObjectCancelsOnlyThatObjectsTimers",
-     [](FTimerCaseContext& C) {
+     [](FTimerCaseContext& C)
+     {
          C.Timers.SetTimer(C.Handles[0], Record(C.First, "A"), 0.1f, false);
          C.Timers.SetTimer(C.Handles[1], Record(C.Second, "B"), 0.2f, false);
          C.Timers.SetTimer(C.Handles[2], C.First, &ATimerProbe::RecordX, 0.3f, true);
@@ -84,27 +87,31 @@ const FTimerCase Cases[] = {
      },
      {{60, "B"}}},
     {"DueTimersFireEarliestFirstAndTiesInArmingOrder",
-     [](FTimerCaseContext& C) {
+     [](FTimerCaseContext& C)
+     {
          C.Timers.SetTimer(C.Handles[0], Record(C.First, "A"), 0.012f, false);
          C.Timers.SetTimer(C.Handles[1], Record(C.First, "B"), 0.004f, false);
          C.Timers.SetTimer(C.Handles[2], Record(C.Second, "C"), 0.004f, false);
      },
      {{1, "BCA"}}},
     {"TimerOfADestroyedActorDoesNotFire",
-     [](FTimerCaseContext& C) {
+     [](FTimerCaseContext& C)
+     {
          C.Timers.SetTimer(C.Handles[0], Record(C.First, "A"), 0.1f, false);
          C.Timers.SetTimer(C.Handles[1], Record(C.Second, "B"), 0.1f, false);
          C.First->Destroy();
      },
      {{60, "B"}}},
     {"TimerOfAnObjectDestroyedBehindTheWorldsBackDoesNotFire",
-     [](FTimerCaseContext& C) {
+     [](FTimerCaseContext& C)
+     {
          C.Timers.SetTimer(C.Handles[0], Record(C.First, "A"), 0.1f, true);
          C.First->MarkPendingKill();
      },
      {{60, ""}}},
     {"PayloadIsPassedAfterTheCallsOwnArguments",
-     [](FTimerCaseContext& C) {
+     [](FTimerCaseContext& C)
+     {
          C.Timers.SetTimer(C.Handles[0],
                            FTimerDelegate::CreateUObject(C.First, &ATimerProbe::RecordPair, FString("x"), 7), 0.1f,
                            false);
@@ -117,7 +124,8 @@ const FTimerCase Cases[] = {
      [](FTimerCaseContext& C) { C.Timers.SetTimer(C.Handles[0], Record(C.First, "L"), 1.0f, true, 0.1f); },
      {{6, "L"}, {65, "L"}, {66, "LL"}, {126, "LLL"}}},
     {"TimerArmedFromACallbackWaitsForTheNextTick",
-     [](FTimerCaseContext& C) {
+     [](FTimerCaseContext& C)
+     {
          C.Timers.SetTimer(C.First->ChainHandle, FTimerDelegate::CreateUObject(C.First, &ATimerProbe::Chain), 1.0f,
                            false, 0.0f);
      },
@@ -134,24 +142,28 @@ TEST(TimerHandles, ClearingAndRateZeroInvalidateAndAFiredHandleNamesNothing)
     FTimerHandle Handle;
     EXPECT_FALSE(Handle.IsValid());
 
-    Timers.SetTimer(Handle, [] {}, 0.5f, false);
+    Timers.SetTimer(
+        Handle, [] {}, 0.5f, false);
     EXPECT_TRUE(Handle.IsValid());
     EXPECT_TRUE(Timers.IsTimerActive(Handle));
     EXPECT_TRUE(Timers.IsTimerPending(Handle));
     EXPECT_FLOAT_EQ(Timers.GetTimerRate(Handle), 0.5f);
 
     const FTimerHandle Copy = Handle;
-    Timers.SetTimer(Handle, [] {}, 0.0f, false);
+    Timers.SetTimer(
+        Handle, [] {}, 0.0f, false);
     EXPECT_FALSE(Handle.IsValid());
     EXPECT_FALSE(Timers.TimerExists(Copy)) << "rate 0 clears the timer the handle named";
 
-    Timers.SetTimer(Handle, [] {}, 0.25f, false);
+    Timers.SetTimer(
+        Handle, [] {}, 0.25f, false);
     World.TickSeconds(0.25f);
     EXPECT_TRUE(Handle.IsValid()) << "a fired handle keeps its value";
     EXPECT_FALSE(Timers.TimerExists(Handle));
     EXPECT_FLOAT_EQ(Timers.GetTimerRemaining(Handle), -1.0f);
 
-    Timers.SetTimer(Handle, [] {}, 0.25f, true);
+    Timers.SetTimer(
+        Handle, [] {}, 0.25f, true);
     Timers.ClearTimer(Handle);
     EXPECT_FALSE(Handle.IsValid());
     EXPECT_EQ(Timers.GetNumTimers(), 0);
@@ -163,7 +175,8 @@ TEST(TimerHandles, PauseKeepsTheRemainingTimeUntilUnpaused)
     FTimerManager& Timers = World->GetTimerManager();
     int32 Calls = 0;
     FTimerHandle Handle;
-    Timers.SetTimer(Handle, [&Calls] { ++Calls; }, 0.5f, false);
+    Timers.SetTimer(
+        Handle, [&Calls] { ++Calls; }, 0.5f, false);
 
     World.Tick(15);
     Timers.PauseTimer(Handle);

@@ -54,10 +54,7 @@ public:
     {
     }
 
-    bool ShouldCreateSubsystem(UObject* Outer) const override
-    {
-        return !Outer->GetName().StartsWith("Plain");
-    }
+    bool ShouldCreateSubsystem(UObject* Outer) const override { return !Outer->GetName().StartsWith("Plain"); }
 };
 IMPLEMENT_CLASS(UTestPickyWorldSubsystem, "/Script/EngineTests")
 

@@ -100,8 +100,8 @@ TEST(AbilitySystemComponent, OwnedTagsCountEffectGrantsAndLooseAdditions)
     UAbilitySystemComponent* Component = World.Spawn<ATestAbilityActor>()->AbilitySystemComponent;
     const FGameplayTag Rage = TestTag("Test.Buff.Rage");
 
-    const FActiveGameplayEffectHandle Effect =
-        Component->ApplyGameplayEffectToSelf(UInfiniteRageEffect::StaticClass()->GetDefaultObject<UGameplayEffect>(), 1.0f);
+    const FActiveGameplayEffectHandle Effect = Component->ApplyGameplayEffectToSelf(
+        UInfiniteRageEffect::StaticClass()->GetDefaultObject<UGameplayEffect>(), 1.0f);
     Component->AddLooseGameplayTag(Rage);
     EXPECT_EQ(Component->GetTagCount(Rage), 2);
     EXPECT_TRUE(Component->HasMatchingGameplayTag(TestTag("Test.Buff")));

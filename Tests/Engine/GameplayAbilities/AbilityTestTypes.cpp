@@ -13,7 +13,10 @@ FGameplayTag TestTag(const char* Name)
 // Attribute set
 
 UTestAttributeSet::UTestAttributeSet(const FObjectInitializer& ObjectInitializer)
-    : Super(ObjectInitializer), Health(100.0f), Armor(10.0f), Power(10.0f)
+    : Super(ObjectInitializer)
+    , Health(100.0f)
+    , Armor(10.0f)
+    , Power(10.0f)
 {
 }
 
@@ -47,8 +50,8 @@ bool UTestAttributeSet::PreGameplayEffectExecute(FGameplayEffectModCallbackData&
 
 void UTestAttributeSet::PostGameplayEffectExecute(const FGameplayEffectModCallbackData& Data)
 {
-    PostExecutes.Add(FHookCall{Data.EvaluatedData.Attribute.GetName(), Data.EvaluatedData.ModifierOp,
-                               Data.EvaluatedData.Magnitude});
+    PostExecutes.Add(
+        FHookCall{Data.EvaluatedData.Attribute.GetName(), Data.EvaluatedData.ModifierOp, Data.EvaluatedData.Magnitude});
 }
 
 void UTestAttributeSet::BindReflection(TClassBinder<UTestAttributeSet>& B)
@@ -62,7 +65,8 @@ IMPLEMENT_CLASS(UTestAttributeSet, "/Script/GameplayAbilitiesTests")
 
 // Actors
 
-ATestAbilityActor::ATestAbilityActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ATestAbilityActor::ATestAbilityActor(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     AbilitySystemComponent = CreateDefaultSubobject<UAbilitySystemComponent>("AbilitySystemComponent");
     AbilitySystemComponent->SetIsReplicated(true);
@@ -78,7 +82,8 @@ void ATestAbilityActor::BindReflection(TClassBinder<ATestAbilityActor>& B)
 
 IMPLEMENT_CLASS(ATestAbilityActor, "/Script/GameplayAbilitiesTests")
 
-ATestAbilityCharacter::ATestAbilityCharacter(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ATestAbilityCharacter::ATestAbilityCharacter(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     AbilitySystemComponent = CreateDefaultSubobject<UAbilitySystemComponent>("AbilitySystemComponent");
 }
@@ -91,7 +96,8 @@ void ATestAbilityCharacter::BindReflection(TClassBinder<ATestAbilityCharacter>& 
 
 IMPLEMENT_CLASS(ATestAbilityCharacter, "/Script/GameplayAbilitiesTests")
 
-ATestPlainActor::ATestPlainActor(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ATestPlainActor::ATestPlainActor(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     AbilitySystemComponent = CreateDefaultSubobject<UAbilitySystemComponent>("AbilitySystemComponent");
 }
@@ -105,7 +111,8 @@ IMPLEMENT_CLASS(ATestPlainActor, "/Script/GameplayAbilitiesTests")
 
 // Effects
 
-UInstantAddHealthEffect::UInstantAddHealthEffect(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UInstantAddHealthEffect::UInstantAddHealthEffect(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     Modifiers.Add(FGameplayModifierInfo(UTestAttributeSet::GetHealthAttribute(), EGameplayModOp::Additive,
                                         FScalableFloat(10.0f, {{1.0f, 1.0f}, {5.0f, 3.0f}})));
@@ -128,7 +135,8 @@ UInstantOverrideHealthEffect::UInstantOverrideHealthEffect(const FObjectInitiali
 }
 IMPLEMENT_CONTENT_CLASS(UInstantOverrideHealthEffect, "/Game/Tests")
 
-UDurationShieldEffect::UDurationShieldEffect(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UDurationShieldEffect::UDurationShieldEffect(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     DurationPolicy = EGameplayEffectDurationType::HasDuration;
     DurationMagnitude = FScalableFloat(2.0f, {{1.0f, 1.0f}, {2.0f, 2.0f}});
@@ -137,7 +145,8 @@ UDurationShieldEffect::UDurationShieldEffect(const FObjectInitializer& ObjectIni
 }
 IMPLEMENT_CONTENT_CLASS(UDurationShieldEffect, "/Game/Tests")
 
-UInfiniteRageEffect::UInfiniteRageEffect(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UInfiniteRageEffect::UInfiniteRageEffect(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     DurationPolicy = EGameplayEffectDurationType::Infinite;
     Modifiers.Add(FGameplayModifierInfo(UTestAttributeSet::GetHealthAttribute(), EGameplayModOp::Multiplicitive, 2.0f));
@@ -155,7 +164,8 @@ IMPLEMENT_CONTENT_CLASS(UInfiniteOverrideHealthEffect, "/Game/Tests")
 
 // Execution
 
-UTestStrikeExecution::UTestStrikeExecution(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UTestStrikeExecution::UTestStrikeExecution(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     RelevantAttributesToCapture.Add(SourcePowerSnapshot());
     RelevantAttributesToCapture.Add(SourcePowerLive());
@@ -199,12 +209,12 @@ void UContentStrikeExecution::Strike(const FGameplayEffectCustomExecutionParamet
         SourcePowerSnapshot(), EvaluationParameters, Readings.SourceSnapshot);
     Readings.bSourceLiveFound = ExecutionParams.AttemptCalculateCapturedAttributeMagnitude(
         SourcePowerLive(), EvaluationParameters, Readings.SourceLive);
-    Readings.bTargetFound =
-        ExecutionParams.AttemptCalculateCapturedAttributeMagnitude(TargetArmor(), EvaluationParameters, Readings.Target);
+    Readings.bTargetFound = ExecutionParams.AttemptCalculateCapturedAttributeMagnitude(
+        TargetArmor(), EvaluationParameters, Readings.Target);
     const FGameplayEffectAttributeCaptureDefinition Undeclared(UTestAttributeSet::GetHealthAttribute(),
                                                                EGameplayEffectAttributeCaptureSource::Target, false);
-    Readings.bUndeclaredFound =
-        ExecutionParams.AttemptCalculateCapturedAttributeMagnitude(Undeclared, EvaluationParameters, Readings.Undeclared);
+    Readings.bUndeclaredFound = ExecutionParams.AttemptCalculateCapturedAttributeMagnitude(
+        Undeclared, EvaluationParameters, Readings.Undeclared);
     Readings.SourceTags = *EvaluationParameters.SourceTags;
     Readings.TargetTags = *EvaluationParameters.TargetTags;
     LastReadings = Readings;
@@ -220,7 +230,8 @@ void UContentStrikeExecution::BindReflection(TClassBinder<UContentStrikeExecutio
 
 IMPLEMENT_CONTENT_CLASS(UContentStrikeExecution, "/Game/Tests")
 
-UStrikeEffect::UStrikeEffect(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+UStrikeEffect::UStrikeEffect(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     FGameplayEffectExecutionDefinition Execution;
     Execution.CalculationClass = UContentStrikeExecution::StaticClass();

@@ -1,6 +1,6 @@
 #include "AbilityTestTypes.h"
-#include "TestWorld.h"
 #include "GameplayAbilities/GameplayEffectQuery.h"
+#include "TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ protected:
 
     FActiveGameplayEffectHandle ApplyToSelf(UClass* EffectClass, float Level = 1.0f)
     {
-        const FGameplayEffectSpecHandle Spec = Component->MakeOutgoingSpec(EffectClass, Level, Component->MakeEffectContext());
+        const FGameplayEffectSpecHandle Spec =
+            Component->MakeOutgoingSpec(EffectClass, Level, Component->MakeEffectContext());
         return Component->ApplyGameplayEffectSpecToSelf(*Spec.Data.Get());
     }
 
@@ -72,7 +73,7 @@ TEST_F(GameplayEffectTest, EveryModifierOfAnInstantEffectExecutesUnlessTheSetRef
 {
     ApplyToSelf(UInstantMultiplyHealthEffect::StaticClass());
     EXPECT_EQ(Set->PostExecutes, (TArray<FHookCall>{{"Health", EGameplayModOp::Multiplicitive, 1.5f},
-                                                     {"Armor", EGameplayModOp::Additive, 4.0f}}));
+                                                    {"Armor", EGameplayModOp::Additive, 4.0f}}));
     EXPECT_FLOAT_EQ(Set->Armor.GetBaseValue(), 14.0f);
 
     Set->bRejectArmorExecutes = true;
@@ -162,13 +163,13 @@ TEST_F(GameplayEffectTest, ExecutionReadsSnapshotAndLiveCapturesAndItsOutputModi
     EXPECT_FLOAT_EQ(Read.Target, 4.0f);
     EXPECT_FALSE(Read.bUndeclaredFound);
     EXPECT_FLOAT_EQ(Read.Undeclared, -1.0f) << "a capture the effect does not declare leaves the output untouched";
-    EXPECT_EQ(Read.SourceTags, FGameplayTagContainer::CreateFromArray({TestTag("Test.State.Angry"), TestTag("Test.Strike")}))
+    EXPECT_EQ(Read.SourceTags,
+              FGameplayTagContainer::CreateFromArray({TestTag("Test.State.Angry"), TestTag("Test.Strike")}))
         << "the source's owned tags and the effect's asset tags";
     EXPECT_EQ(Read.TargetTags, FGameplayTagContainer(TestTag("Test.State.Guarding")));
 
     EXPECT_FLOAT_EQ(TargetComponent->GetNumericAttributeBase(FHealth::GetHealthAttribute()), 80.0f);
-    EXPECT_EQ(Target->AttributeSet->PostExecutes,
-              (TArray<FHookCall>{{"Health", EGameplayModOp::Additive, -20.0f}}));
+    EXPECT_EQ(Target->AttributeSet->PostExecutes, (TArray<FHookCall>{{"Health", EGameplayModOp::Additive, -20.0f}}));
     EXPECT_TRUE(Set->PostExecutes.IsEmpty());
 }
 

@@ -38,12 +38,14 @@ TEST_F(BlueprintLibrary, AddTargetsReturnsAnExtendedCopy)
 
     const FRPGGameplayEffectContainerSpec Extended =
         URPGBlueprintLibrary::AddTargetsToEffectContainerSpec(Original, {HitOn(Target, 1.0f), HitOn(Target, 2.0f)}, {});
-    EXPECT_EQ(Describe(Extended.TargetData), (std::vector<std::string>{"actors target", "hit 1 on target", "hit 2 on target"}));
+    EXPECT_EQ(Describe(Extended.TargetData),
+              (std::vector<std::string>{"actors target", "hit 1 on target", "hit 2 on target"}));
     EXPECT_EQ(Extended.TargetGameplayEffectSpecs.Num(), 1);
     EXPECT_TRUE(Extended.TargetGameplayEffectSpecs[0] == Original.TargetGameplayEffectSpecs[0]);
     EXPECT_EQ(Original.TargetData.Num(), 1) << "the spec passed in is unchanged";
 
-    const FRPGGameplayEffectContainerSpec Same = URPGBlueprintLibrary::AddTargetsToEffectContainerSpec(Original, {}, {});
+    const FRPGGameplayEffectContainerSpec Same =
+        URPGBlueprintLibrary::AddTargetsToEffectContainerSpec(Original, {}, {});
     EXPECT_TRUE(Same.TargetData == Original.TargetData);
 }
 
@@ -71,7 +73,8 @@ TEST_F(BlueprintLibrary, ApplyExternalGroupsHandlesBySpecThenEntry)
                     {Second, UTestDefenseBuffEffect::StaticClass()}};
     for (int32 Index = 0; Index < 4; ++Index)
     {
-        const FActiveGameplayEffect* Active = ComponentOf(Expected[Index].Target)->GetActiveGameplayEffect(Handles[Index]);
+        const FActiveGameplayEffect* Active =
+            ComponentOf(Expected[Index].Target)->GetActiveGameplayEffect(Handles[Index]);
         ASSERT_NE(Active, nullptr) << "application " << Index;
         EXPECT_EQ(Active->Spec.Def->GetClass(), Expected[Index].Effect) << "application " << Index;
     }

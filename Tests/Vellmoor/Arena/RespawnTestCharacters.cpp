@@ -6,15 +6,18 @@ IMPLEMENT_CONTENT_CLASS(ARespawnTestGrunt, "/Game/Tests")
 IMPLEMENT_CONTENT_CLASS(ARespawnTestBrute, "/Game/Tests")
 IMPLEMENT_CONTENT_CLASS(ARespawnTestHero, "/Game/Tests")
 
-ARespawnTestGrunt::ARespawnTestGrunt(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ARespawnTestGrunt::ARespawnTestGrunt(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
-ARespawnTestBrute::ARespawnTestBrute(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ARespawnTestBrute::ARespawnTestBrute(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
 }
 
-ARespawnTestHero::ARespawnTestHero(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
+ARespawnTestHero::ARespawnTestHero(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
 {
     bIsPlayer = true;
 }

@@ -49,10 +49,14 @@ protected:
         Controller = World.Spawn<ATestInventoryController>();
         Controller->Log = &Log;
         Controller->NativeItemChangedEvent.AddLambda(
-            [this](bool bAdded, URPGItem* Item) { Log.push_back(std::string("native item") + (bAdded ? " +" : " -") + (Item ? *Item->GetName() : "null")); });
-        Controller->NativeSlotChangedEvent.AddLambda([this](FRPGItemSlot Slot, URPGItem* Item) {
-            Log.push_back("native slot " + std::to_string(Slot.SlotNumber) + " +" + (Item ? *Item->GetName() : "null"));
-        });
+            [this](bool bAdded, URPGItem* Item) {
+                Log.push_back(std::string("native item") + (bAdded ? " +" : " -") + (Item ? *Item->GetName() : "null"));
+            });
+        Controller->NativeSlotChangedEvent.AddLambda(
+            [this](FRPGItemSlot Slot, URPGItem* Item) {
+                Log.push_back("native slot " + std::to_string(Slot.SlotNumber) + " +" +
+                              (Item ? *Item->GetName() : "null"));
+            });
         Potion = MakeItem<URPGPotionItem>("Potion_Health", 5, 1);
         Weapon = MakeItem<URPGWeaponItem>("Weapon_Axe", 1, 1);
     }

@@ -1,5 +1,5 @@
-#include "Abilities/RPGPlayMontageAndWaitForEventDelegate.h"
 #include "Abilities/RPGAttributeSet.h"
+#include "Abilities/RPGPlayMontageAndWaitForEventDelegate.h"
 #include "Characters/RPGCharacterBase.h"
 #include "Core/App.h"
 #include "Core/ModuleManager.h"

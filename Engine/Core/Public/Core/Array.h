@@ -21,8 +21,14 @@ public:
     using ConstIterator = typename std::vector<T>::const_iterator;
 
     TArray() = default;
-    TArray(std::initializer_list<T> Init) : Items(Init) {}
-    TArray(const T* Data, int32 Count) : Items(Data, Data + Count) {}
+    TArray(std::initializer_list<T> Init)
+        : Items(Init)
+    {
+    }
+    TArray(const T* Data, int32 Count)
+        : Items(Data, Data + Count)
+    {
+    }
 
     int32 Num() const { return static_cast<int32>(Items.size()); }
     bool IsEmpty() const { return Items.empty(); }

@@ -11,7 +11,13 @@ struct FColor
     uint8 A = 255;
 
     constexpr FColor() = default;
-    constexpr FColor(uint8 InR, uint8 InG, uint8 InB, uint8 InA = 255) : R(InR), G(InG), B(InB), A(InA) {}
+    constexpr FColor(uint8 InR, uint8 InG, uint8 InB, uint8 InA = 255)
+        : R(InR)
+        , G(InG)
+        , B(InB)
+        , A(InA)
+    {
+    }
     constexpr bool operator==(const FColor& Other) const
     {
         return R == Other.R && G == Other.G && B == Other.B && A == Other.A;

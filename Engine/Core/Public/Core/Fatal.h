@@ -17,13 +17,13 @@ public:
 };
 
 /** Stops with a message that tells how to fix the cause when Condition is false. */
-#define checkf(Condition, Format, ...)                                                                         \
-    do                                                                                                         \
-    {                                                                                                          \
-        if (!(Condition))                                                                                      \
-        {                                                                                                      \
-            FFatalError::Raisef("Check failed: %s: " Format, #Condition __VA_OPT__(, ) __VA_ARGS__);           \
-        }                                                                                                      \
+#define checkf(Condition, Format, ...)                                                                                 \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (!(Condition))                                                                                              \
+        {                                                                                                              \
+            FFatalError::Raisef("Check failed: %s: " Format, #Condition __VA_OPT__(, ) __VA_ARGS__);                   \
+        }                                                                                                              \
     } while (false)
 
 #define check(Condition) checkf(Condition, "%s", "invariant violated")

@@ -42,15 +42,42 @@ constexpr uint32 HashCombine(uint32 A, uint32 C)
     return C;
 }
 
-constexpr uint32 GetTypeHash(uint8 Value) { return Value; }
-constexpr uint32 GetTypeHash(int8 Value) { return static_cast<uint32>(Value); }
-constexpr uint32 GetTypeHash(uint16 Value) { return Value; }
-constexpr uint32 GetTypeHash(int16 Value) { return static_cast<uint32>(Value); }
-constexpr uint32 GetTypeHash(int32 Value) { return static_cast<uint32>(Value); }
-constexpr uint32 GetTypeHash(uint32 Value) { return Value; }
-constexpr uint32 GetTypeHash(uint64 Value) { return static_cast<uint32>(Value) + (static_cast<uint32>(Value >> 32) * 23); }
-constexpr uint32 GetTypeHash(int64 Value) { return GetTypeHash(static_cast<uint64>(Value)); }
-constexpr uint32 GetTypeHash(bool Value) { return Value ? 1u : 0u; }
+constexpr uint32 GetTypeHash(uint8 Value)
+{
+    return Value;
+}
+constexpr uint32 GetTypeHash(int8 Value)
+{
+    return static_cast<uint32>(Value);
+}
+constexpr uint32 GetTypeHash(uint16 Value)
+{
+    return Value;
+}
+constexpr uint32 GetTypeHash(int16 Value)
+{
+    return static_cast<uint32>(Value);
+}
+constexpr uint32 GetTypeHash(int32 Value)
+{
+    return static_cast<uint32>(Value);
+}
+constexpr uint32 GetTypeHash(uint32 Value)
+{
+    return Value;
+}
+constexpr uint32 GetTypeHash(uint64 Value)
+{
+    return static_cast<uint32>(Value) + (static_cast<uint32>(Value >> 32) * 23);
+}
+constexpr uint32 GetTypeHash(int64 Value)
+{
+    return GetTypeHash(static_cast<uint64>(Value));
+}
+constexpr uint32 GetTypeHash(bool Value)
+{
+    return Value ? 1u : 0u;
+}
 
 inline uint32 GetTypeHash(float Value)
 {
@@ -66,7 +93,7 @@ inline uint32 GetTypeHash(const void* Pointer)
 }
 
 template <typename T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 constexpr uint32 GetTypeHash(T Value)
 {
     return GetTypeHash(static_cast<std::underlying_type_t<T>>(Value));

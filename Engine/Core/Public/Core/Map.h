@@ -35,8 +35,17 @@ public:
             Add(Pair.Key, Pair.Value);
         }
     }
-    TMap(const TMap& Other) : Pairs(Other.Pairs) { RebuildIndex(); }
-    TMap(TMap&& Other) noexcept : Pairs(std::move(Other.Pairs)) { RebuildIndex(); Other.Index.clear(); }
+    TMap(const TMap& Other)
+        : Pairs(Other.Pairs)
+    {
+        RebuildIndex();
+    }
+    TMap(TMap&& Other) noexcept
+        : Pairs(std::move(Other.Pairs))
+    {
+        RebuildIndex();
+        Other.Index.clear();
+    }
     TMap& operator=(const TMap& Other)
     {
         if (this != &Other)

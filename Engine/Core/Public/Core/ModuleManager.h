@@ -69,16 +69,13 @@ public:
 };
 
 /** Registers a game's primary module and gives the engine the game's name, both before the engine starts. */
-#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName)                                        \
-    namespace                                                                                                  \
-    {                                                                                                          \
-    struct FPrimaryGameModule_##ModuleName                                                                     \
-    {                                                                                                          \
-        FPrimaryGameModule_##ModuleName()                                                                      \
-        {                                                                                                      \
-            FApp::SetProjectName(GameName);                                                                    \
-        }                                                                                                      \
-    };                                                                                                         \
-    const FPrimaryGameModule_##ModuleName GPrimaryGameModule_##ModuleName;                                     \
-    const FStaticallyLinkedModuleRegistrant<ModuleImplClass> GModuleRegistrant_##ModuleName(#ModuleName);      \
+#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName)                                           \
+    namespace                                                                                                          \
+    {                                                                                                                  \
+    struct FPrimaryGameModule_##ModuleName                                                                             \
+    {                                                                                                                  \
+        FPrimaryGameModule_##ModuleName() { FApp::SetProjectName(GameName); }                                          \
+    };                                                                                                                 \
+    const FPrimaryGameModule_##ModuleName GPrimaryGameModule_##ModuleName;                                             \
+    const FStaticallyLinkedModuleRegistrant<ModuleImplClass> GModuleRegistrant_##ModuleName(#ModuleName);              \
     }

@@ -10,7 +10,12 @@ struct FRotator
     float Roll = 0.0f;
 
     constexpr FRotator() = default;
-    constexpr FRotator(float InPitch, float InYaw, float InRoll) : Pitch(InPitch), Yaw(InYaw), Roll(InRoll) {}
+    constexpr FRotator(float InPitch, float InYaw, float InRoll)
+        : Pitch(InPitch)
+        , Yaw(InYaw)
+        , Roll(InRoll)
+    {
+    }
 
     static const FRotator ZeroRotator;
 

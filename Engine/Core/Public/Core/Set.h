@@ -18,7 +18,11 @@ public:
             Add(Element);
         }
     }
-    TSet(const TSet& Other) : Elements(Other.Elements) { RebuildIndex(); }
+    TSet(const TSet& Other)
+        : Elements(Other.Elements)
+    {
+        RebuildIndex();
+    }
     TSet& operator=(const TSet& Other)
     {
         if (this != &Other)

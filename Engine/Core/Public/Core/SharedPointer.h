@@ -22,16 +22,19 @@ public:
     TSharedPtr() = default;
     TSharedPtr(std::nullptr_t) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    TSharedPtr(const TSharedPtr<U>& Other) : Ptr(Other.ToStd())
+    requires std::is_convertible_v<U*, T*> TSharedPtr(const TSharedPtr<U>& Other)
+        : Ptr(Other.ToStd())
     {
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    TSharedPtr(const TSharedRef<U>& Other) : Ptr(Other.ToStd())
+    requires std::is_convertible_v<U*, T*> TSharedPtr(const TSharedRef<U>& Other)
+        : Ptr(Other.ToStd())
     {
     }
-    explicit TSharedPtr(std::shared_ptr<T> InPtr) : Ptr(std::move(InPtr)) {}
+    explicit TSharedPtr(std::shared_ptr<T> InPtr)
+        : Ptr(std::move(InPtr))
+    {
+    }
 
     bool IsValid() const { return Ptr != nullptr; }
     explicit operator bool() const { return IsValid(); }
@@ -69,11 +72,12 @@ class TSharedRef
 {
 public:
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    TSharedRef(const TSharedRef<U>& Other) : Ptr(Other.ToStd())
+    requires std::is_convertible_v<U*, T*> TSharedRef(const TSharedRef<U>& Other)
+        : Ptr(Other.ToStd())
     {
     }
-    explicit TSharedRef(std::shared_ptr<T> InPtr) : Ptr(std::move(InPtr))
+    explicit TSharedRef(std::shared_ptr<T> InPtr)
+        : Ptr(std::move(InPtr))
     {
         checkf(Ptr != nullptr, "%s", "a shared reference needs a value; use TSharedPtr for an optional one");
     }

@@ -16,7 +16,10 @@ public:
     bool EqualTo(const FText& Other) const { return Display.Equals(Other.Display, ESearchCase::CaseSensitive); }
 
 private:
-    explicit FText(const FString& String) : Display(String) {}
+    explicit FText(const FString& String)
+        : Display(String)
+    {
+    }
 
     FString Display;
 };

@@ -14,9 +14,18 @@ class FString
 {
 public:
     FString() = default;
-    FString(const char* Text) : Data(Text ? Text : "") {}
-    FString(std::string Text) : Data(std::move(Text)) {}
-    FString(std::string_view Text) : Data(Text) {}
+    FString(const char* Text)
+        : Data(Text ? Text : "")
+    {
+    }
+    FString(std::string Text)
+        : Data(std::move(Text))
+    {
+    }
+    FString(std::string_view Text)
+        : Data(Text)
+    {
+    }
 
     /** printf-style formatting ("%d", "%f", "%3.3f", "%s" with *OtherString). */
     static FString Printf(const char* Format, ...) __attribute__((format(printf, 1, 2)));

@@ -11,7 +11,12 @@ struct FVector
     float Z = 0.0f;
 
     constexpr FVector() = default;
-    constexpr FVector(float InX, float InY, float InZ) : X(InX), Y(InY), Z(InZ) {}
+    constexpr FVector(float InX, float InY, float InZ)
+        : X(InX)
+        , Y(InY)
+        , Z(InZ)
+    {
+    }
 
     static const FVector ZeroVector;
     static const FVector OneVector;
@@ -66,7 +71,10 @@ struct FVector
     FString ToString() const;
 };
 
-inline constexpr FVector operator*(float Scale, const FVector& V) { return V * Scale; }
+inline constexpr FVector operator*(float Scale, const FVector& V)
+{
+    return V * Scale;
+}
 
 /** A two-component value (input axes, screen positions). */
 struct FVector2D
@@ -75,6 +83,10 @@ struct FVector2D
     float Y = 0.0f;
 
     constexpr FVector2D() = default;
-    constexpr FVector2D(float InX, float InY) : X(InX), Y(InY) {}
+    constexpr FVector2D(float InX, float InY)
+        : X(InX)
+        , Y(InY)
+    {
+    }
     constexpr bool operator==(const FVector2D& V) const { return X == V.X && Y == V.Y; }
 };

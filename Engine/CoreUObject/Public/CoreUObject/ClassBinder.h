@@ -14,11 +14,12 @@ UFunction* NewFunctionRecord(UClass* Owner, FName Name, EFunctionFlags Flags,
 template <typename ClassType, typename ReturnType, typename... ParamTypes, typename MethodType>
 UFunction::FNativeBody MakeMethodBody(MethodType Method)
 {
-    return [Method](UObject* Context, FFunctionFrame& Frame) {
+    return [Method](UObject* Context, FFunctionFrame& Frame)
+    {
         ClassType* Self = static_cast<ClassType*>(Context);
-        InvokeFromFrame<ReturnType, ParamTypes...>(
-            [Self, Method](auto&... Args) -> ReturnType { return (Self->*Method)(Args...); }, Frame,
-            std::index_sequence_for<ParamTypes...>{});
+        InvokeFromFrame<ReturnType, ParamTypes...>([Self, Method](auto&... Args) -> ReturnType
+                                                   { return (Self->*Method)(Args...); },
+                                                   Frame, std::index_sequence_for<ParamTypes...>{});
     };
 }
 
@@ -37,7 +38,10 @@ template <typename T>
 class TClassBinder
 {
 public:
-    explicit TClassBinder(UClass* InClass) : Class(InClass) {}
+    explicit TClassBinder(UClass* InClass)
+        : Class(InClass)
+    {
+    }
 
     UClass* GetClass() const { return Class; }
 
@@ -61,8 +65,7 @@ public:
     UFunction& Function(ReturnType (ClassType::*Method)(ParamTypes...) const, const char* Name, EFunctionFlags Flags,
                         std::initializer_list<const char*> ParamNames = {})
     {
-        return AddNative<ClassType, ReturnType, ParamTypes...>(Method, Name, Flags | EFunctionFlags::Const,
-                                                               ParamNames);
+        return AddNative<ClassType, ReturnType, ParamTypes...>(Method, Name, Flags | EFunctionFlags::Const, ParamNames);
     }
 
     /** A static function; called on any object of the class (script calls it on the default object). */
@@ -74,11 +77,13 @@ public:
             Class, FName(Name), Flags | EFunctionFlags::Native | EFunctionFlags::Static, ParamNames);
         ReflectionPrivate::SetSignature<ReturnType, ParamTypes...>(*Function);
         Function->SetDeclarationKey(ReflectionPrivate::DeclarationKeyOf(Method));
-        Function->SetNativeBody([Method](UObject*, FFunctionFrame& Frame) {
-            ReflectionPrivate::InvokeFromFrame<ReturnType, ParamTypes...>(
-                [Method](auto&... Args) -> ReturnType { return Method(Args...); }, Frame,
-                std::index_sequence_for<ParamTypes...>{});
-        });
+        Function->SetNativeBody(
+            [Method](UObject*, FFunctionFrame& Frame)
+            {
+                ReflectionPrivate::InvokeFromFrame<ReturnType, ParamTypes...>(
+                    [Method](auto&... Args) -> ReturnType { return Method(Args...); }, Frame,
+                    std::index_sequence_for<ParamTypes...>{});
+            });
         return *Function;
     }
 
@@ -141,9 +146,9 @@ public:
     void Interface()
     {
         static_assert(std::is_base_of_v<InterfaceType, T>, "the class must derive from the interface it declares");
-        Class->AddInterface(FImplementedInterface{
-            InterfaceType::UClassType::StaticClass(),
-            [](UObject* Object) -> void* { return static_cast<InterfaceType*>(static_cast<T*>(Object)); }});
+        Class->AddInterface(FImplementedInterface{InterfaceType::UClassType::StaticClass(),
+                                                  [](UObject* Object) -> void*
+                                                  { return static_cast<InterfaceType*>(static_cast<T*>(Object)); }});
     }
 
     /** The configuration category of the class ("Game", "Engine", "Input"). */
@@ -195,8 +200,9 @@ private:
     UFunction* FindOriginal(const std::string& Key) const
     {
         UFunction* Original = Class->GetSuperClass() ? Class->GetSuperClass()->FindFunctionByDeclaration(Key) : nullptr;
-        checkf(Original != nullptr, "%s overrides a function that no base class registers; register it with "
-                                    "ScriptEvent or NativeEvent in the class that declares it",
+        checkf(Original != nullptr,
+               "%s overrides a function that no base class registers; register it with "
+               "ScriptEvent or NativeEvent in the class that declares it",
                *Class->GetName());
         checkf(Original->HasAnyFunctionFlags(EFunctionFlags::Event), "%s overrides %s, which is not an event",
                *Class->GetName(), *Original->GetName());
@@ -209,26 +215,26 @@ private:
 /** Binds a data member under its own name. */
 #define VM_PROPERTY(Binder, Member, Flags) (Binder).Property(&ThisClass::Member, #Member, Flags)
 /** Binds a replicated data member whose notify is OnRep_<Member>. */
-#define VM_PROPERTY_REPNOTIFY(Binder, Member, Flags)                                                              \
+#define VM_PROPERTY_REPNOTIFY(Binder, Member, Flags)                                                                   \
     VM_PROPERTY(Binder, Member, (Flags) | EPropertyFlags::ReplicatedUsing).SetRepNotify("OnRep_" #Member)
 /** Binds a native function under its own name; the trailing arguments name its parameters. */
 #define VM_FUNCTION(Binder, Func, Flags, ...) (Binder).Function(&ThisClass::Func, #Func, Flags, {__VA_ARGS__})
-#define VM_STATIC_FUNCTION(Binder, Func, Flags, ...)                                                              \
+#define VM_STATIC_FUNCTION(Binder, Func, Flags, ...)                                                                   \
     (Binder).StaticFunction(&ThisClass::Func, #Func, Flags, {__VA_ARGS__})
 /** Binds a script event (its native wrapper raises it) under its own name. */
-#define VM_SCRIPT_EVENT(Binder, Func, Flags, ...)                                                                 \
-    (Binder).ScriptEvent(&ThisClass::Func, #Func, Flags, {__VA_ARGS__})
+#define VM_SCRIPT_EVENT(Binder, Func, Flags, ...) (Binder).ScriptEvent(&ThisClass::Func, #Func, Flags, {__VA_ARGS__})
 /** Binds a native event: Function raises it, Function##_Implementation is its native body. */
-#define VM_NATIVE_EVENT(Binder, Func, Flags, ...)                                                                 \
+#define VM_NATIVE_EVENT(Binder, Func, Flags, ...)                                                                      \
     (Binder).NativeEvent(&ThisClass::Func, &ThisClass::Func##_Implementation, #Func, Flags, {__VA_ARGS__})
 
 /**
  * Raises an event from its native wrapper through the reflection, so a content override (or, for a native
  * event, the _Implementation) runs. Use inside the wrapper: `return VM_RAISE_EVENT(OnDamaged, A, B);`.
  */
-#define VM_RAISE_EVENT(Func, ...)                                                                                 \
-    RaiseEvent(&ThisClass::Func,                                                                                  \
-               []() -> const FName& {                                                                             \
-                   static const FName EventName(#Func);                                                           \
-                   return EventName;                                                                              \
+#define VM_RAISE_EVENT(Func, ...)                                                                                      \
+    RaiseEvent(&ThisClass::Func,                                                                                       \
+               []() -> const FName&                                                                                    \
+               {                                                                                                       \
+                   static const FName EventName(#Func);                                                                \
+                   return EventName;                                                                                   \
                }() __VA_OPT__(, ) __VA_ARGS__)

@@ -13,9 +13,9 @@ class TStructBinder;
  * with member pointers. The class's source file registers it with IMPLEMENT_CLASS.
  */
 #define DECLARE_CLASS(TClass, TSuperClass)                                                                             \
-public:                                                                                                            \
-    using Super = TSuperClass;                                                                                     \
-    using ThisClass = TClass;                                                                                      \
+public:                                                                                                                \
+    using Super = TSuperClass;                                                                                         \
+    using ThisClass = TClass;                                                                                          \
     static UClass* StaticClass();
 
 /**
@@ -23,6 +23,6 @@ public:                                                                         
  * its source file registers it with IMPLEMENT_STRUCT.
  */
 #define DECLARE_STRUCT(TStruct)                                                                                        \
-public:                                                                                                            \
-    using ThisStruct = TStruct;                                                                                    \
+public:                                                                                                                \
+    using ThisStruct = TStruct;                                                                                        \
     static UScriptStruct* StaticStruct();

@@ -60,17 +60,17 @@ public:
     void BindUObject(UserClass* Object, ReturnType (UserClass::*Method)(ParamTypes..., PayloadTypes...),
                      std::type_identity_t<PayloadTypes>... Payload)
     {
-        BindObjectCall(Object, [Object, Method, Payload...](ParamTypes... Args) -> ReturnType {
-            return (Object->*Method)(std::forward<ParamTypes>(Args)..., Payload...);
-        });
+        BindObjectCall(Object,
+                       [Object, Method, Payload...](ParamTypes... Args) -> ReturnType
+                       { return (Object->*Method)(std::forward<ParamTypes>(Args)..., Payload...); });
     }
     template <typename UserClass, typename... PayloadTypes>
     void BindUObject(const UserClass* Object, ReturnType (UserClass::*Method)(ParamTypes..., PayloadTypes...) const,
                      std::type_identity_t<PayloadTypes>... Payload)
     {
-        BindObjectCall(Object, [Object, Method, Payload...](ParamTypes... Args) -> ReturnType {
-            return (Object->*Method)(std::forward<ParamTypes>(Args)..., Payload...);
-        });
+        BindObjectCall(Object,
+                       [Object, Method, Payload...](ParamTypes... Args) -> ReturnType
+                       { return (Object->*Method)(std::forward<ParamTypes>(Args)..., Payload...); });
     }
     /** Binds a raw C++ object; the caller keeps it alive while bound. */
     template <typename UserClass, typename... PayloadTypes>
@@ -79,9 +79,8 @@ public:
     {
         Unbind();
         Identity = Object;
-        Function = [Object, Method, Payload...](ParamTypes... Args) -> ReturnType {
-            return (Object->*Method)(std::forward<ParamTypes>(Args)..., Payload...);
-        };
+        Function = [Object, Method, Payload...](ParamTypes... Args) -> ReturnType
+        { return (Object->*Method)(std::forward<ParamTypes>(Args)..., Payload...); };
     }
     template <typename FunctorType>
     void BindLambda(FunctorType&& Functor)
@@ -116,8 +115,7 @@ public:
     }
 
     /** Calls the binding when bound; returns whether it did. */
-    bool ExecuteIfBound(ParamTypes... Args) const
-        requires std::is_void_v<ReturnType>
+    bool ExecuteIfBound(ParamTypes... Args) const requires std::is_void_v<ReturnType>
     {
         if (!IsBound())
         {

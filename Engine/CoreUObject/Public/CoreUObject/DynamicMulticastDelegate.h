@@ -28,7 +28,8 @@ public:
     /** Binds Object's reflected function FunctionName. */
     void AddDynamic(UObject* Object, FName FunctionName)
     {
-        ReflectionPrivate::FindBindableFunction(Object, FunctionName, ReflectionPrivate::SignatureOf<void, ParamTypes...>());
+        ReflectionPrivate::FindBindableFunction(Object, FunctionName,
+                                                ReflectionPrivate::SignatureOf<void, ParamTypes...>());
         Bindings.Add(FBinding{FWeakObjectPtr(Object), FunctionName});
     }
     /** Binds a reflected member function; the reflection supplies its name. */
@@ -68,8 +69,8 @@ public:
     bool Contains(const UObject* Object, FName FunctionName) const
     {
         const FWeakObjectPtr Weak(Object);
-        return Bindings.ContainsByPredicate(
-            [&](const FBinding& B) { return B.Object == Weak && B.FunctionName == FunctionName; });
+        return Bindings.ContainsByPredicate([&](const FBinding& B)
+                                            { return B.Object == Weak && B.FunctionName == FunctionName; });
     }
     bool IsBound() const
     {
@@ -90,8 +91,8 @@ public:
             if (UFunction* Function = Object->FindFunction(Binding.FunctionName))
             {
                 // Const reference parameters are only read by the callee; the frame holds untyped addresses.
-                void* Params[sizeof...(ParamTypes) + 1] = {
-                    const_cast<void*>(static_cast<const void*>(&Args))..., nullptr};
+                void* Params[sizeof...(ParamTypes) + 1] = {const_cast<void*>(static_cast<const void*>(&Args))...,
+                                                           nullptr};
                 FFunctionFrame Frame{Params, static_cast<int32>(sizeof...(ParamTypes)), nullptr};
                 Object->ProcessEvent(Function, Frame);
             }
@@ -117,30 +118,29 @@ struct TDynamicDelegateBase
 };
 } // namespace ReflectionPrivate
 
-#define VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, ParamNameList, ...)                                           \
-    struct Name : public TDynamicMulticastDelegate<__VA_ARGS__>                                                  \
-    {                                                                                                             \
-        /** The reflected signature "<Name without F>__DelegateSignature". */                                    \
-        static UFunction* GetSignatureFunction();                                                                 \
-        static std::vector<const char*> GetParamNames() { return {ParamNameList}; }                     \
+#define VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, ParamNameList, ...)                                                \
+    struct Name : public TDynamicMulticastDelegate<__VA_ARGS__>                                                        \
+    {                                                                                                                  \
+        /** The reflected signature "<Name without F>__DelegateSignature". */                                          \
+        static UFunction* GetSignatureFunction();                                                                      \
+        static std::vector<const char*> GetParamNames() { return {ParamNameList}; }                                    \
     }
 
 #define VM_PARAM_NAMES(...) __VA_ARGS__
 
 #define DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name) VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, )
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(Name, T1, N1)                                                 \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(Name, T1, N1)                                                      \
     VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1), T1)
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(Name, T1, N1, T2, N2)                                        \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(Name, T1, N1, T2, N2)                                             \
     VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1, #N2), T1, T2)
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(Name, T1, N1, T2, N2, T3, N3)                              \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(Name, T1, N1, T2, N2, T3, N3)                                   \
     VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1, #N2, #N3), T1, T2, T3)
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(Name, T1, N1, T2, N2, T3, N3, T4, N4)                     \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(Name, T1, N1, T2, N2, T3, N3, T4, N4)                            \
     VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1, #N2, #N3, #N4), T1, T2, T3, T4)
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(Name, T1, N1, T2, N2, T3, N3, T4, N4, T5, N5)              \
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(Name, T1, N1, T2, N2, T3, N3, T4, N4, T5, N5)                    \
     VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1, #N2, #N3, #N4, #N5), T1, T2, T3, T4, T5)
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(Name, T1, N1, T2, N2, T3, N3, T4, N4, T5, N5, T6, N6)       \
-    VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1, #N2, #N3, #N4, #N5, #N6), T1, T2, T3, T4, T5,  \
-                                          T6)
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(Name, T1, N1, T2, N2, T3, N3, T4, N4, T5, N5, T6, N6)             \
+    VM_DECLARE_DYNAMIC_MULTICAST_DELEGATE(Name, VM_PARAM_NAMES(#N1, #N2, #N3, #N4, #N5, #N6), T1, T2, T3, T4, T5, T6)
 
 namespace ReflectionPrivate
 {
@@ -159,16 +159,16 @@ const std::type_info& DelegateSignatureOf(const TDynamicMulticastDelegate<ParamT
 } // namespace ReflectionPrivate
 
 /** Registers a package-scope delegate signature in its package. */
-#define IMPLEMENT_DELEGATE_SIGNATURE(Name, PackageName)                                                          \
-    UFunction* Name::GetSignatureFunction()                                                                       \
-    {                                                                                                             \
-        static UFunction* Instance = ::ReflectionPrivate::CreateDelegateSignatureRecord(                          \
-            PackageName, #Name, ::ReflectionPrivate::DelegateSignatureOf<Name>(static_cast<Name*>(nullptr)),      \
-            Name::GetParamNames());                                                                               \
-        return Instance;                                                                                          \
-    }                                                                                                             \
-    namespace                                                                                                     \
-    {                                                                                                             \
-    const ::ReflectionPrivate::FDeferredSignatureRegistration GDeferredSignature_##Name(&Name::GetSignatureFunction, \
-                                                                                        PackageName);             \
+#define IMPLEMENT_DELEGATE_SIGNATURE(Name, PackageName)                                                                \
+    UFunction* Name::GetSignatureFunction()                                                                            \
+    {                                                                                                                  \
+        static UFunction* Instance = ::ReflectionPrivate::CreateDelegateSignatureRecord(                               \
+            PackageName, #Name, ::ReflectionPrivate::DelegateSignatureOf<Name>(static_cast<Name*>(nullptr)),           \
+            Name::GetParamNames());                                                                                    \
+        return Instance;                                                                                               \
+    }                                                                                                                  \
+    namespace                                                                                                          \
+    {                                                                                                                  \
+    const ::ReflectionPrivate::FDeferredSignatureRegistration GDeferredSignature_##Name(&Name::GetSignatureFunction,   \
+                                                                                        PackageName);                  \
     }

@@ -10,10 +10,10 @@ struct TEnumReflection
 };
 
 /** Declares the record getter of a reflected enumeration; put it in the enumeration's header. */
-#define DECLARE_ENUM(TEnum)                                                                                    \
-    UEnum* StaticEnum_##TEnum();                                                                               \
-    template <>                                                                                                \
-    struct TEnumReflection<TEnum>                                                                              \
-    {                                                                                                          \
-        static constexpr UEnum* (*Getter)() = &StaticEnum_##TEnum;                                             \
+#define DECLARE_ENUM(TEnum)                                                                                            \
+    UEnum* StaticEnum_##TEnum();                                                                                       \
+    template <>                                                                                                        \
+    struct TEnumReflection<TEnum>                                                                                      \
+    {                                                                                                                  \
+        static constexpr UEnum* (*Getter)() = &StaticEnum_##TEnum;                                                     \
     };

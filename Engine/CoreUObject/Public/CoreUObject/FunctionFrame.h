@@ -45,7 +45,8 @@ struct TParamStorage
         std::is_lvalue_reference_v<ParamType> && !std::is_const_v<std::remove_reference_t<ParamType>>;
 
     template <typename ArgType>
-    explicit TParamStorage(ArgType&& Arg) : Value(Init(std::forward<ArgType>(Arg)))
+    explicit TParamStorage(ArgType&& Arg)
+        : Value(Init(std::forward<ArgType>(Arg)))
     {
     }
 

@@ -49,7 +49,8 @@ public:
     /** Removes every binding to Object; returns how many went. */
     int32 RemoveAll(const void* Object)
     {
-        return Bindings.RemoveAll([Object](const FBinding& Binding) { return Binding.Delegate.IsBoundToObject(Object); });
+        return Bindings.RemoveAll([Object](const FBinding& Binding)
+                                  { return Binding.Delegate.IsBoundToObject(Object); });
     }
     void Clear() { Bindings.Empty(); }
 
@@ -59,8 +60,8 @@ public:
     }
     bool IsBoundToObject(const void* Object) const
     {
-        return Bindings.ContainsByPredicate(
-            [Object](const FBinding& Binding) { return Binding.Delegate.IsBoundToObject(Object); });
+        return Bindings.ContainsByPredicate([Object](const FBinding& Binding)
+                                            { return Binding.Delegate.IsBoundToObject(Object); });
     }
     int32 NumBindings() const { return Bindings.Num(); }
 

@@ -120,8 +120,7 @@ public:
     template <typename ClassType, typename ReturnType, typename... ParamTypes, typename... ArgTypes>
     ReturnType RaiseEvent(ReturnType (ClassType::*Declared)(ParamTypes...), FName Name, ArgTypes&&... Args);
     template <typename ClassType, typename ReturnType, typename... ParamTypes, typename... ArgTypes>
-    ReturnType RaiseEvent(ReturnType (ClassType::*Declared)(ParamTypes...) const, FName Name,
-                          ArgTypes&&... Args) const;
+    ReturnType RaiseEvent(ReturnType (ClassType::*Declared)(ParamTypes...) const, FName Name, ArgTypes&&... Args) const;
 
     /** Internal index in the object array; weak pointers use it with the serial number. */
     int32 GetUniqueID() const { return InternalIndex; }

@@ -5,25 +5,37 @@
 #include <type_traits>
 
 /** Declares the bitwise operators of a flag enumeration. */
-#define ENUM_CLASS_FLAGS(Enum)                                                                                     \
-    constexpr Enum operator|(Enum A, Enum B)                                                                       \
-    {                                                                                                              \
-        return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) |                                   \
-                                 static_cast<std::underlying_type_t<Enum>>(B));                                    \
-    }                                                                                                              \
-    constexpr Enum operator&(Enum A, Enum B)                                                                       \
-    {                                                                                                              \
-        return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) &                                   \
-                                 static_cast<std::underlying_type_t<Enum>>(B));                                    \
-    }                                                                                                              \
-    constexpr Enum operator~(Enum A) { return static_cast<Enum>(~static_cast<std::underlying_type_t<Enum>>(A)); } \
-    constexpr Enum& operator|=(Enum& A, Enum B) { return A = A | B; }                                              \
-    constexpr Enum& operator&=(Enum& A, Enum B) { return A = A & B; }                                              \
-    constexpr bool EnumHasAnyFlags(Enum Flags, Enum Contains)                                                      \
-    {                                                                                                              \
-        return static_cast<std::underlying_type_t<Enum>>(Flags & Contains) != 0;                                   \
-    }                                                                                                              \
-    constexpr bool EnumHasAllFlags(Enum Flags, Enum Contains) { return (Flags & Contains) == Contains; }
+#define ENUM_CLASS_FLAGS(Enum)                                                                                         \
+    constexpr Enum operator|(Enum A, Enum B)                                                                           \
+    {                                                                                                                  \
+        return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) |                                        \
+                                 static_cast<std::underlying_type_t<Enum>>(B));                                        \
+    }                                                                                                                  \
+    constexpr Enum operator&(Enum A, Enum B)                                                                           \
+    {                                                                                                                  \
+        return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) &                                        \
+                                 static_cast<std::underlying_type_t<Enum>>(B));                                        \
+    }                                                                                                                  \
+    constexpr Enum operator~(Enum A)                                                                                   \
+    {                                                                                                                  \
+        return static_cast<Enum>(~static_cast<std::underlying_type_t<Enum>>(A));                                       \
+    }                                                                                                                  \
+    constexpr Enum& operator|=(Enum& A, Enum B)                                                                        \
+    {                                                                                                                  \
+        return A = A | B;                                                                                              \
+    }                                                                                                                  \
+    constexpr Enum& operator&=(Enum& A, Enum B)                                                                        \
+    {                                                                                                                  \
+        return A = A & B;                                                                                              \
+    }                                                                                                                  \
+    constexpr bool EnumHasAnyFlags(Enum Flags, Enum Contains)                                                          \
+    {                                                                                                                  \
+        return static_cast<std::underlying_type_t<Enum>>(Flags & Contains) != 0;                                       \
+    }                                                                                                                  \
+    constexpr bool EnumHasAllFlags(Enum Flags, Enum Contains)                                                          \
+    {                                                                                                                  \
+        return (Flags & Contains) == Contains;                                                                         \
+    }
 
 /** Per-object state bits. */
 enum EObjectFlags : uint32

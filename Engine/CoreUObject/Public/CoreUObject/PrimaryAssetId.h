@@ -13,8 +13,14 @@ struct FPrimaryAssetType
     DECLARE_STRUCT(FPrimaryAssetType)
 
     FPrimaryAssetType() = default;
-    FPrimaryAssetType(FName InName) : Name(InName) {}
-    FPrimaryAssetType(const char* InName) : Name(InName) {}
+    FPrimaryAssetType(FName InName)
+        : Name(InName)
+    {
+    }
+    FPrimaryAssetType(const char* InName)
+        : Name(InName)
+    {
+    }
 
     FName GetName() const { return Name; }
     bool IsValid() const { return !Name.IsNone(); }
@@ -41,7 +47,11 @@ struct FPrimaryAssetId
     DECLARE_STRUCT(FPrimaryAssetId)
 
     FPrimaryAssetId() = default;
-    FPrimaryAssetId(FPrimaryAssetType InType, FName InName) : PrimaryAssetType(InType), PrimaryAssetName(InName) {}
+    FPrimaryAssetId(FPrimaryAssetType InType, FName InName)
+        : PrimaryAssetType(InType)
+        , PrimaryAssetName(InName)
+    {
+    }
 
     /** Parses "Type:Name"; an invalid id when the text has no type or no name. */
     static FPrimaryAssetId FromString(const FString& Text);

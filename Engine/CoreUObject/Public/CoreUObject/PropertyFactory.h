@@ -12,7 +12,6 @@
 #include <memory>
 #include <type_traits>
 
-
 namespace ReflectionPrivate
 {
 template <typename T>
@@ -87,13 +86,22 @@ struct TIsScriptInterface<TScriptInterface<T>> : std::true_type
 };
 
 template <typename T>
-concept CReflectedStruct = requires { T::StaticStruct(); };
+concept CReflectedStruct = requires
+{
+    T::StaticStruct();
+};
 
 template <typename T>
-concept CBaseStructure = requires { TBaseStructure<T>::Get(); };
+concept CBaseStructure = requires
+{
+    TBaseStructure<T>::Get();
+};
 
 template <typename T>
-concept CDynamicDelegate = requires { T::GetSignatureFunction(); };
+concept CDynamicDelegate = requires
+{
+    T::GetSignatureFunction();
+};
 
 template <typename T>
 constexpr bool TAlwaysFalse = false;
@@ -165,8 +173,8 @@ std::unique_ptr<FProperty> MakeProperty(FName Name, int32 Offset, EPropertyFlags
     }
     else if constexpr (TIsScriptInterface<T>::value)
     {
-        return std::make_unique<TInterfaceProperty<T>>(
-            Name, Offset, Flags, &TIsScriptInterface<T>::Element::UClassType::StaticClass);
+        return std::make_unique<TInterfaceProperty<T>>(Name, Offset, Flags,
+                                                       &TIsScriptInterface<T>::Element::UClassType::StaticClass);
     }
     else if constexpr (TIsTArray<T>::value)
     {
@@ -199,8 +207,7 @@ std::unique_ptr<FProperty> MakeProperty(FName Name, int32 Offset, EPropertyFlags
     }
     else if constexpr (CReflectedStruct<T>)
     {
-        return std::make_unique<FStructProperty>(Name, Offset, static_cast<int32>(sizeof(T)), Flags,
-                                                 &T::StaticStruct);
+        return std::make_unique<FStructProperty>(Name, Offset, static_cast<int32>(sizeof(T)), Flags, &T::StaticStruct);
     }
     else
     {

@@ -126,7 +126,8 @@ class FEnumProperty : public FProperty
 {
 public:
     FEnumProperty(FName InName, int32 InOffset, int32 InSize, EPropertyFlags InFlags, UEnum* (*InEnumGetter)())
-        : FProperty(InName, InOffset, InSize, InFlags), EnumGetter(InEnumGetter)
+        : FProperty(InName, InOffset, InSize, InFlags)
+        , EnumGetter(InEnumGetter)
     {
     }
     /** The enumeration's record, or null for an enumeration that is not registered. */
@@ -147,7 +148,8 @@ class FObjectProperty final : public TProperty<UObject*>
 {
 public:
     FObjectProperty(FName InName, int32 InOffset, EPropertyFlags InFlags, UClass* (*InClassGetter)())
-        : TProperty(InName, InOffset, InFlags), ClassGetter(InClassGetter)
+        : TProperty(InName, InOffset, InFlags)
+        , ClassGetter(InClassGetter)
     {
     }
     UClass* GetPropertyClass() const { return ClassGetter(); }
@@ -168,7 +170,8 @@ class TWeakObjectProperty final : public TProperty<WeakType>
 {
 public:
     TWeakObjectProperty(FName InName, int32 InOffset, EPropertyFlags InFlags, UClass* (*InClassGetter)())
-        : TProperty<WeakType>(InName, InOffset, InFlags), ClassGetter(InClassGetter)
+        : TProperty<WeakType>(InName, InOffset, InFlags)
+        , ClassGetter(InClassGetter)
     {
     }
     UClass* GetPropertyClass() const { return ClassGetter(); }
@@ -184,7 +187,8 @@ class TClassProperty final : public TProperty<SubclassType>
 {
 public:
     TClassProperty(FName InName, int32 InOffset, EPropertyFlags InFlags, UClass* (*InMetaClassGetter)())
-        : TProperty<SubclassType>(InName, InOffset, InFlags), MetaClassGetter(InMetaClassGetter)
+        : TProperty<SubclassType>(InName, InOffset, InFlags)
+        , MetaClassGetter(InMetaClassGetter)
     {
     }
     UClass* GetMetaClass() const { return MetaClassGetter(); }
@@ -211,7 +215,8 @@ class TInterfaceProperty final : public TProperty<ScriptInterfaceType>
 {
 public:
     TInterfaceProperty(FName InName, int32 InOffset, EPropertyFlags InFlags, UClass* (*InInterfaceGetter)())
-        : TProperty<ScriptInterfaceType>(InName, InOffset, InFlags), InterfaceGetter(InInterfaceGetter)
+        : TProperty<ScriptInterfaceType>(InName, InOffset, InFlags)
+        , InterfaceGetter(InInterfaceGetter)
     {
     }
     UClass* GetInterfaceClass() const { return InterfaceGetter(); }
@@ -237,7 +242,8 @@ class FStructProperty final : public FProperty
 public:
     FStructProperty(FName InName, int32 InOffset, int32 InSize, EPropertyFlags InFlags,
                     UScriptStruct* (*InStructGetter)())
-        : FProperty(InName, InOffset, InSize, InFlags), StructGetter(InStructGetter)
+        : FProperty(InName, InOffset, InSize, InFlags)
+        , StructGetter(InStructGetter)
     {
     }
     UScriptStruct* GetStruct() const { return StructGetter(); }
@@ -257,7 +263,8 @@ class FArrayProperty : public FProperty
 public:
     FArrayProperty(FName InName, int32 InOffset, int32 InSize, EPropertyFlags InFlags,
                    std::unique_ptr<FProperty> InInner)
-        : FProperty(InName, InOffset, InSize, InFlags), Inner(std::move(InInner))
+        : FProperty(InName, InOffset, InSize, InFlags)
+        , Inner(std::move(InInner))
     {
     }
     FProperty* GetInner() const { return Inner.get(); }
@@ -314,9 +321,11 @@ public:
 class FMapProperty : public FProperty
 {
 public:
-    FMapProperty(FName InName, int32 InOffset, int32 InSize, EPropertyFlags InFlags,
-                 std::unique_ptr<FProperty> InKey, std::unique_ptr<FProperty> InValue)
-        : FProperty(InName, InOffset, InSize, InFlags), KeyProp(std::move(InKey)), ValueProp(std::move(InValue))
+    FMapProperty(FName InName, int32 InOffset, int32 InSize, EPropertyFlags InFlags, std::unique_ptr<FProperty> InKey,
+                 std::unique_ptr<FProperty> InValue)
+        : FProperty(InName, InOffset, InSize, InFlags)
+        , KeyProp(std::move(InKey))
+        , ValueProp(std::move(InValue))
     {
     }
     FProperty* GetKeyProperty() const { return KeyProp.get(); }
@@ -392,7 +401,8 @@ class TSetProperty final : public TProperty<TSet<ElementType>>
 {
 public:
     TSetProperty(FName InName, int32 InOffset, EPropertyFlags InFlags, std::unique_ptr<FProperty> InElement)
-        : TProperty<TSet<ElementType>>(InName, InOffset, InFlags), Element(std::move(InElement))
+        : TProperty<TSet<ElementType>>(InName, InOffset, InFlags)
+        , Element(std::move(InElement))
     {
     }
     FProperty* GetElementProperty() const { return Element.get(); }
@@ -408,9 +418,9 @@ template <typename DelegateType>
 class TMulticastDelegateProperty final : public TProperty<DelegateType>
 {
 public:
-    TMulticastDelegateProperty(FName InName, int32 InOffset, EPropertyFlags InFlags,
-                               UFunction* (*InSignatureGetter)())
-        : TProperty<DelegateType>(InName, InOffset, InFlags), SignatureGetter(InSignatureGetter)
+    TMulticastDelegateProperty(FName InName, int32 InOffset, EPropertyFlags InFlags, UFunction* (*InSignatureGetter)())
+        : TProperty<DelegateType>(InName, InOffset, InFlags)
+        , SignatureGetter(InSignatureGetter)
     {
     }
     UFunction* GetSignatureFunction() const { return SignatureGetter ? SignatureGetter() : nullptr; }

@@ -28,8 +28,8 @@ struct FDeferredRegistration
 void BeginTypeRegistration();
 void EndTypeRegistration();
 
-UClass* CreateNativeClass(const char* PackageName, const char* CppName, UClass* Super, EClassFlags Flags,
-                          int32 Size, int32 Alignment, UClass::FClassConstructor Constructor);
+UClass* CreateNativeClass(const char* PackageName, const char* CppName, UClass* Super, EClassFlags Flags, int32 Size,
+                          int32 Alignment, UClass::FClassConstructor Constructor);
 UScriptStruct* CreateNativeStruct(const char* PackageName, const char* CppName, int32 Size, int32 Alignment,
                                   const FStructOps& Ops);
 UEnum* CreateNativeEnum(const char* PackageName, const char* CppName,
@@ -49,12 +49,16 @@ UObject* ConstructObjectOf()
 }
 
 template <typename T>
-constexpr bool THasOwnBindReflection =
-    requires { static_cast<void (*)(TClassBinder<T>&)>(&T::BindReflection); };
+constexpr bool THasOwnBindReflection = requires
+{
+    static_cast<void (*)(TClassBinder<T>&)>(&T::BindReflection);
+};
 
 template <typename T>
-constexpr bool THasOwnStructBindReflection =
-    requires { static_cast<void (*)(TStructBinder<T>&)>(&T::BindReflection); };
+constexpr bool THasOwnStructBindReflection = requires
+{
+    static_cast<void (*)(TStructBinder<T>&)>(&T::BindReflection);
+};
 
 template <typename T>
 void ConstructNativeClass(UClass*& OutClass, const char* PackageName, const char* CppName, EClassFlags Flags)
@@ -93,7 +97,8 @@ FStructOps MakeStructOps()
     Ops.Copy = [](void* Dest, const void* Source) { *static_cast<T*>(Dest) = *static_cast<const T*>(Source); };
     if constexpr (requires(const T& A) { A == A; })
     {
-        Ops.Equals = [](const void* A, const void* B) { return *static_cast<const T*>(A) == *static_cast<const T*>(B); };
+        Ops.Equals = [](const void* A, const void* B)
+        { return *static_cast<const T*>(A) == *static_cast<const T*>(B); };
     }
     if constexpr (requires(const T& A) { GetTypeHash(A); })
     {
@@ -106,8 +111,8 @@ template <typename T>
 void ConstructNativeStruct(UScriptStruct*& OutStruct, const char* PackageName, const char* CppName)
 {
     BeginTypeRegistration();
-    OutStruct = CreateNativeStruct(PackageName, CppName, static_cast<int32>(sizeof(T)),
-                                   static_cast<int32>(alignof(T)), MakeStructOps<T>());
+    OutStruct = CreateNativeStruct(PackageName, CppName, static_cast<int32>(sizeof(T)), static_cast<int32>(alignof(T)),
+                                   MakeStructOps<T>());
     if constexpr (THasOwnStructBindReflection<T>)
     {
         TStructBinder<T> Binder(OutStruct);
@@ -117,71 +122,71 @@ void ConstructNativeStruct(UScriptStruct*& OutStruct, const char* PackageName, c
 }
 } // namespace ReflectionPrivate
 
-#define VM_IMPLEMENT_CLASS_BODY(TClass, PackageName, Flags)                                                       \
-    UClass* TClass::StaticClass()                                                                                 \
-    {                                                                                                             \
-        static UClass* Instance = nullptr;                                                                        \
-        if (!Instance)                                                                                            \
-        {                                                                                                         \
-            ::ReflectionPrivate::ConstructNativeClass<TClass>(Instance, PackageName, #TClass, Flags);             \
-        }                                                                                                         \
-        return Instance;                                                                                          \
-    }                                                                                                             \
-    namespace                                                                                                     \
-    {                                                                                                             \
-    const ::ReflectionPrivate::FDeferredRegistration GDeferredRegistration_##TClass(                              \
-        +[] { TClass::StaticClass(); }, PackageName);                                                             \
+#define VM_IMPLEMENT_CLASS_BODY(TClass, PackageName, Flags)                                                            \
+    UClass* TClass::StaticClass()                                                                                      \
+    {                                                                                                                  \
+        static UClass* Instance = nullptr;                                                                             \
+        if (!Instance)                                                                                                 \
+        {                                                                                                              \
+            ::ReflectionPrivate::ConstructNativeClass<TClass>(Instance, PackageName, #TClass, Flags);                  \
+        }                                                                                                              \
+        return Instance;                                                                                               \
+    }                                                                                                                  \
+    namespace                                                                                                          \
+    {                                                                                                                  \
+    const ::ReflectionPrivate::FDeferredRegistration GDeferredRegistration_##TClass(                                   \
+        +[] { TClass::StaticClass(); }, PackageName);                                                                  \
     }
 
 /** Registers a native class in its package ("/Script/<Module>"). */
 #define IMPLEMENT_CLASS(TClass, PackageName) VM_IMPLEMENT_CLASS_BODY(TClass, PackageName, EClassFlags::Native)
 
 /** Registers a native class with extra class flags (EClassFlags::Abstract, EClassFlags::Config...). */
-#define IMPLEMENT_CLASS_WITH_FLAGS(TClass, PackageName, ExtraFlags)                                               \
+#define IMPLEMENT_CLASS_WITH_FLAGS(TClass, PackageName, ExtraFlags)                                                    \
     VM_IMPLEMENT_CLASS_BODY(TClass, PackageName, EClassFlags::Native | (ExtraFlags))
 
 /** Registers the U-side of an interface. */
-#define IMPLEMENT_INTERFACE(TClass, PackageName)                                                                  \
+#define IMPLEMENT_INTERFACE(TClass, PackageName)                                                                       \
     VM_IMPLEMENT_CLASS_BODY(TClass, PackageName, EClassFlags::Native | EClassFlags::Interface | EClassFlags::Abstract)
 
 /**
  * Registers a content class: a script subclass whose overrides (TClassBinder::Override) replace native events
  * and implement script events. Tests use these wherever the game expects content.
  */
-#define IMPLEMENT_CONTENT_CLASS(TClass, PackageName)                                                              \
+#define IMPLEMENT_CONTENT_CLASS(TClass, PackageName)                                                                   \
     VM_IMPLEMENT_CLASS_BODY(TClass, PackageName, EClassFlags::CompiledFromBlueprint)
 
 /** Registers a reflected structure in its package. */
-#define IMPLEMENT_STRUCT(TStruct, PackageName)                                                                    \
-    UScriptStruct* TStruct::StaticStruct()                                                                        \
-    {                                                                                                             \
-        static UScriptStruct* Instance = nullptr;                                                                 \
-        if (!Instance)                                                                                            \
-        {                                                                                                         \
-            ::ReflectionPrivate::ConstructNativeStruct<TStruct>(Instance, PackageName, #TStruct);                 \
-        }                                                                                                         \
-        return Instance;                                                                                          \
-    }                                                                                                             \
-    namespace                                                                                                     \
-    {                                                                                                             \
-    const ::ReflectionPrivate::FDeferredRegistration GDeferredRegistration_##TStruct(                             \
-        +[] { TStruct::StaticStruct(); }, PackageName);                                                           \
+#define IMPLEMENT_STRUCT(TStruct, PackageName)                                                                         \
+    UScriptStruct* TStruct::StaticStruct()                                                                             \
+    {                                                                                                                  \
+        static UScriptStruct* Instance = nullptr;                                                                      \
+        if (!Instance)                                                                                                 \
+        {                                                                                                              \
+            ::ReflectionPrivate::ConstructNativeStruct<TStruct>(Instance, PackageName, #TStruct);                      \
+        }                                                                                                              \
+        return Instance;                                                                                               \
+    }                                                                                                                  \
+    namespace                                                                                                          \
+    {                                                                                                                  \
+    const ::ReflectionPrivate::FDeferredRegistration GDeferredRegistration_##TStruct(                                  \
+        +[] { TStruct::StaticStruct(); }, PackageName);                                                                \
     }
 
 /**
  * Registers a reflected enumeration under its full name, with its enumerators:
  *   IMPLEMENT_ENUM(EMyMood, "/Script/MyGame", {"Calm", 0}, {"Angry", 1})
  */
-#define IMPLEMENT_ENUM(TEnum, PackageName, ...)                                                                   \
-    UEnum* StaticEnum_##TEnum()                                                                                   \
-    {                                                                                                             \
-        static UEnum* Instance = ::ReflectionPrivate::CreateNativeEnum(PackageName, #TEnum, {__VA_ARGS__});       \
-        return Instance;                                                                                          \
-    }                                                                                                             \
-    namespace                                                                                                     \
-    {                                                                                                             \
-    const ::ReflectionPrivate::FDeferredRegistration GDeferredRegistration_##TEnum(+[] { StaticEnum_##TEnum(); }, \
-                                                                                   PackageName);                  \
+#define IMPLEMENT_ENUM(TEnum, PackageName, ...)                                                                        \
+    UEnum* StaticEnum_##TEnum()                                                                                        \
+    {                                                                                                                  \
+        static UEnum* Instance = ::ReflectionPrivate::CreateNativeEnum(PackageName, #TEnum, {__VA_ARGS__});            \
+        return Instance;                                                                                               \
+    }                                                                                                                  \
+    namespace                                                                                                          \
+    {                                                                                                                  \
+    const ::ReflectionPrivate::FDeferredRegistration GDeferredRegistration_##TEnum(                                    \
+        +[] { StaticEnum_##TEnum(); }, PackageName);                                                                   \
     }
 
 /** Processes every deferred registration made so far; the engine calls it at start-up. */

@@ -49,18 +49,17 @@ void RegisterReplicatedLifetimeProperty(const UClass* Class, FName PropertyName,
                                         TArray<FLifetimeProperty>& OutLifetimeProps);
 
 /** Registers a replicated member of the current class, with no condition and the notify on change. */
-#define DOREPLIFETIME(TClass, Member)                                                                            \
-    RegisterReplicatedLifetimeProperty(TClass::StaticClass(), FName(#Member), FDoRepLifetimeParams{},           \
-                                       OutLifetimeProps);                                                       \
+#define DOREPLIFETIME(TClass, Member)                                                                                  \
+    RegisterReplicatedLifetimeProperty(TClass::StaticClass(), FName(#Member), FDoRepLifetimeParams{},                  \
+                                       OutLifetimeProps);                                                              \
     static_assert(sizeof(&TClass::Member) > 0, "replicated member must exist")
 
-#define DOREPLIFETIME_CONDITION_NOTIFY(TClass, Member, Cond, Notify)                                             \
-    RegisterReplicatedLifetimeProperty(TClass::StaticClass(), FName(#Member),                                   \
-                                       FDoRepLifetimeParams{ELifetimeCondition::Cond,                           \
-                                                            ELifetimeRepNotifyCondition::Notify, false},        \
-                                       OutLifetimeProps);                                                       \
+#define DOREPLIFETIME_CONDITION_NOTIFY(TClass, Member, Cond, Notify)                                                   \
+    RegisterReplicatedLifetimeProperty(                                                                                \
+        TClass::StaticClass(), FName(#Member),                                                                         \
+        FDoRepLifetimeParams{ELifetimeCondition::Cond, ELifetimeRepNotifyCondition::Notify, false}, OutLifetimeProps); \
     static_assert(sizeof(&TClass::Member) > 0, "replicated member must exist")
 
-#define DOREPLIFETIME_WITH_PARAMS(TClass, Member, Params)                                                        \
-    RegisterReplicatedLifetimeProperty(TClass::StaticClass(), FName(#Member), Params, OutLifetimeProps);        \
+#define DOREPLIFETIME_WITH_PARAMS(TClass, Member, Params)                                                              \
+    RegisterReplicatedLifetimeProperty(TClass::StaticClass(), FName(#Member), Params, OutLifetimeProps);               \
     static_assert(sizeof(&TClass::Member) > 0, "replicated member must exist")

@@ -12,7 +12,11 @@ class TScriptInterface
 public:
     TScriptInterface() = default;
     TScriptInterface(std::nullptr_t) {}
-    TScriptInterface(UObject* InObject) : Object(InObject), Interface(Cast<InterfaceType>(InObject)) {}
+    TScriptInterface(UObject* InObject)
+        : Object(InObject)
+        , Interface(Cast<InterfaceType>(InObject))
+    {
+    }
 
     UObject* GetObject() const { return Object; }
     InterfaceType* GetInterface() const { return Interface; }

@@ -7,7 +7,10 @@ template <typename T>
 class TStructBinder
 {
 public:
-    explicit TStructBinder(UScriptStruct* InStruct) : Struct(InStruct) {}
+    explicit TStructBinder(UScriptStruct* InStruct)
+        : Struct(InStruct)
+    {
+    }
 
     template <typename MemberType, typename OwnerType>
     FProperty& Property(MemberType OwnerType::*Member, const char* Name, EPropertyFlags Flags = EPropertyFlags::None)

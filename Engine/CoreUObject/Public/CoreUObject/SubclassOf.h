@@ -11,7 +11,10 @@ public:
 
     TSubclassOf() = default;
     TSubclassOf(std::nullptr_t) {}
-    TSubclassOf(UClass* InClass) : Class(InClass) {}
+    TSubclassOf(UClass* InClass)
+        : Class(InClass)
+    {
+    }
 
     UClass* Get() const { return Class && Class->IsChildOf(T::StaticClass()) ? Class : nullptr; }
     UClass* operator*() const { return Get(); }

@@ -11,8 +11,7 @@
 UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags);
 
 template <typename T>
-T* NewObject(UObject* Outer = nullptr, UClass* Class = nullptr, FName Name = NAME_None,
-             EObjectFlags Flags = RF_NoFlags)
+T* NewObject(UObject* Outer = nullptr, UClass* Class = nullptr, FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)
 {
     UClass* ActualClass = Class ? Class : T::StaticClass();
     checkf(ActualClass->IsChildOf(T::StaticClass()), "NewObject<%s> given the unrelated class %s",

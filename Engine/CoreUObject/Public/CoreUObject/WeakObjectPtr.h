@@ -14,7 +14,11 @@ public:
     FWeakObjectPtr(const UObject* Object) { Set(Object); }
 
     void Set(const UObject* Object);
-    void Reset() { ObjectIndex = INDEX_NONE; ObjectSerialNumber = 0; }
+    void Reset()
+    {
+        ObjectIndex = INDEX_NONE;
+        ObjectSerialNumber = 0;
+    }
 
     /** The object while it is alive and not destroyed; otherwise null. */
     UObject* Get() const;
@@ -45,13 +49,13 @@ public:
     TWeakObjectPtr() = default;
     TWeakObjectPtr(std::nullptr_t) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    TWeakObjectPtr(U* Object) : Weak(static_cast<const UObject*>(static_cast<const T*>(Object)))
+    requires std::is_convertible_v<U*, T*> TWeakObjectPtr(U* Object)
+        : Weak(static_cast<const UObject*>(static_cast<const T*>(Object)))
     {
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    TWeakObjectPtr(const TWeakObjectPtr<U>& Other) : Weak(Other.GetWeak())
+    requires std::is_convertible_v<U*, T*> TWeakObjectPtr(const TWeakObjectPtr<U>& Other)
+        : Weak(Other.GetWeak())
     {
     }
 

@@ -60,13 +60,18 @@ struct FAttachmentTransformRules
     bool bWeldSimulatedBodies = false;
 
     constexpr FAttachmentTransformRules(EAttachmentRule InRule, bool bInWeldSimulatedBodies)
-        : LocationRule(InRule), RotationRule(InRule), ScaleRule(InRule), bWeldSimulatedBodies(bInWeldSimulatedBodies)
+        : LocationRule(InRule)
+        , RotationRule(InRule)
+        , ScaleRule(InRule)
+        , bWeldSimulatedBodies(bInWeldSimulatedBodies)
     {
     }
     constexpr FAttachmentTransformRules(EAttachmentRule InLocationRule, EAttachmentRule InRotationRule,
                                         EAttachmentRule InScaleRule, bool bInWeldSimulatedBodies)
-        : LocationRule(InLocationRule), RotationRule(InRotationRule), ScaleRule(InScaleRule),
-          bWeldSimulatedBodies(bInWeldSimulatedBodies)
+        : LocationRule(InLocationRule)
+        , RotationRule(InRotationRule)
+        , ScaleRule(InScaleRule)
+        , bWeldSimulatedBodies(bInWeldSimulatedBodies)
     {
     }
 
@@ -90,7 +95,10 @@ struct FDetachmentTransformRules
     EDetachmentRule RotationRule = EDetachmentRule::KeepWorld;
     EDetachmentRule ScaleRule = EDetachmentRule::KeepWorld;
 
-    constexpr FDetachmentTransformRules(EDetachmentRule InRule) : LocationRule(InRule), RotationRule(InRule), ScaleRule(InRule)
+    constexpr FDetachmentTransformRules(EDetachmentRule InRule)
+        : LocationRule(InRule)
+        , RotationRule(InRule)
+        , ScaleRule(InRule)
     {
     }
 

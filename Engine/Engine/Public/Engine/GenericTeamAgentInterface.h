@@ -21,7 +21,10 @@ struct FGenericTeamId
 {
     static constexpr uint8 NoTeamValue = 255;
 
-    constexpr FGenericTeamId(uint8 InTeamId = NoTeamValue) : TeamID(InTeamId) {}
+    constexpr FGenericTeamId(uint8 InTeamId = NoTeamValue)
+        : TeamID(InTeamId)
+    {
+    }
 
     constexpr uint8 GetId() const { return TeamID; }
     constexpr operator uint8() const { return TeamID; }

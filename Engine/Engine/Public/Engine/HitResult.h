@@ -20,7 +20,10 @@ struct FHitResult
 
     FHitResult() = default;
     /** An empty result with Time set. */
-    explicit FHitResult(float InTime) : Time(InTime) {}
+    explicit FHitResult(float InTime)
+        : Time(InTime)
+    {
+    }
 
     /** True when the trace was stopped by a blocking hit. */
     bool bBlockingHit = false;

@@ -25,7 +25,10 @@ struct FTimerHandle
 private:
     friend class FTimerManager;
 
-    explicit FTimerHandle(uint64 InHandle) : Handle(InHandle) {}
+    explicit FTimerHandle(uint64 InHandle)
+        : Handle(InHandle)
+    {
+    }
 
     uint64 Handle = 0;
 };

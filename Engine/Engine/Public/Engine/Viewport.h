@@ -9,7 +9,10 @@ class UGameViewportClient;
 class FViewport
 {
 public:
-    explicit FViewport(UGameViewportClient* InClient) : Client(InClient) {}
+    explicit FViewport(UGameViewportClient* InClient)
+        : Client(InClient)
+    {
+    }
 
     bool HasFocus() const { return bHasFocus; }
     /** The window gained or lost the desktop's focus: tells the client once per change. */

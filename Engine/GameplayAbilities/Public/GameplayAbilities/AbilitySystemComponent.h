@@ -12,8 +12,8 @@
 #include "GameplayAbilities/GameplayEffectQuery.h"
 #include "GameplayAbilities/GameplayEffectSpecHandle.h"
 #include "GameplayAbilities/GameplayEventData.h"
-#include "GameplayAbilities/GameplayModOp.h"
 #include "GameplayAbilities/GameplayModifierEvaluatedData.h"
+#include "GameplayAbilities/GameplayModOp.h"
 
 class UAnimMontage;
 
@@ -324,10 +324,9 @@ private:
 };
 
 /** The body of an attribute set's OnRep function for attribute PropertyName of ClassName. */
-#define GAMEPLAYATTRIBUTE_REPNOTIFY(ClassName, PropertyName, OldValue)                                             \
-    if (UAbilitySystemComponent* RepNotifyComponent = GetOwningAbilitySystemComponent())                          \
-    {                                                                                                              \
-        RepNotifyComponent->SetBaseAttributeValueFromReplication(ClassName::Get##PropertyName##Attribute(),       \
-                                                                 PropertyName.GetBaseValue(),                      \
-                                                                 (OldValue).GetBaseValue());                       \
+#define GAMEPLAYATTRIBUTE_REPNOTIFY(ClassName, PropertyName, OldValue)                                                 \
+    if (UAbilitySystemComponent* RepNotifyComponent = GetOwningAbilitySystemComponent())                               \
+    {                                                                                                                  \
+        RepNotifyComponent->SetBaseAttributeValueFromReplication(                                                      \
+            ClassName::Get##PropertyName##Attribute(), PropertyName.GetBaseValue(), (OldValue).GetBaseValue());        \
     }

@@ -9,9 +9,12 @@
 struct FActiveGameplayEffect
 {
     FActiveGameplayEffect() = default;
-    FActiveGameplayEffect(FActiveGameplayEffectHandle InHandle, const FGameplayEffectSpec& InSpec, float InStartWorldTime,
-                          FPredictionKey InPredictionKey)
-        : Handle(InHandle), Spec(InSpec), PredictionKey(InPredictionKey), StartWorldTime(InStartWorldTime)
+    FActiveGameplayEffect(FActiveGameplayEffectHandle InHandle, const FGameplayEffectSpec& InSpec,
+                          float InStartWorldTime, FPredictionKey InPredictionKey)
+        : Handle(InHandle)
+        , Spec(InSpec)
+        , PredictionKey(InPredictionKey)
+        , StartWorldTime(InStartWorldTime)
     {
     }
 

@@ -12,7 +12,11 @@ struct FActiveGameplayEffectHandle
 
 public:
     FActiveGameplayEffectHandle() = default;
-    explicit FActiveGameplayEffectHandle(int32 InHandle) : Handle(InHandle), bPassedFiltersAndWasExecuted(true) {}
+    explicit FActiveGameplayEffectHandle(int32 InHandle)
+        : Handle(InHandle)
+        , bPassedFiltersAndWasExecuted(true)
+    {
+    }
 
     /** A handle no other active effect of the process shares. */
     static FActiveGameplayEffectHandle GenerateNewHandle();

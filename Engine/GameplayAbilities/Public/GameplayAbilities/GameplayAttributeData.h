@@ -15,7 +15,11 @@ struct FGameplayAttributeData
 public:
     FGameplayAttributeData() = default;
     /** Sets both the base and the current value. */
-    FGameplayAttributeData(float DefaultValue) : BaseValue(DefaultValue), CurrentValue(DefaultValue) {}
+    FGameplayAttributeData(float DefaultValue)
+        : BaseValue(DefaultValue)
+        , CurrentValue(DefaultValue)
+    {
+    }
 
     float GetCurrentValue() const { return CurrentValue; }
     void SetCurrentValue(float NewValue) { CurrentValue = NewValue; }

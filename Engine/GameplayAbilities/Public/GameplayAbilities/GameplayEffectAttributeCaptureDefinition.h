@@ -23,7 +23,9 @@ public:
     FGameplayEffectAttributeCaptureDefinition() = default;
     FGameplayEffectAttributeCaptureDefinition(const FGameplayAttribute& InAttribute,
                                               EGameplayEffectAttributeCaptureSource InSource, bool bInSnapshot)
-        : AttributeToCapture(InAttribute), AttributeSource(InSource), bSnapshot(bInSnapshot)
+        : AttributeToCapture(InAttribute)
+        , AttributeSource(InSource)
+        , bSnapshot(bInSnapshot)
     {
     }
 

@@ -16,7 +16,8 @@ class UGameplayEffectExecutionCalculation : public UObject
     DECLARE_CLASS(UGameplayEffectExecutionCalculation, UObject)
 
 public:
-    explicit UGameplayEffectExecutionCalculation(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+    explicit UGameplayEffectExecutionCalculation(
+        const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
     /** The captures this calculation reads; effects that use it capture them when their specs are made and applied. */
     const TArray<FGameplayEffectAttributeCaptureDefinition>& GetAttributeCaptureDefinitions() const

@@ -16,7 +16,9 @@ public:
     FGameplayEffectExecutionScopedModifierInfo() = default;
     FGameplayEffectExecutionScopedModifierInfo(const FGameplayEffectAttributeCaptureDefinition& InCapture,
                                                EGameplayModOp::Type InOp, const FScalableFloat& InMagnitude)
-        : CapturedAttribute(InCapture), ModifierOp(InOp), ModifierMagnitude(InMagnitude)
+        : CapturedAttribute(InCapture)
+        , ModifierOp(InOp)
+        , ModifierMagnitude(InMagnitude)
     {
     }
 

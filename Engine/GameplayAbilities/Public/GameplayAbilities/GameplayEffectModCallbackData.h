@@ -10,9 +10,11 @@ struct FGameplayModifierEvaluatedData;
  */
 struct FGameplayEffectModCallbackData
 {
-    FGameplayEffectModCallbackData(const FGameplayEffectSpec& InEffectSpec, FGameplayModifierEvaluatedData& InEvaluatedData,
-                                   UAbilitySystemComponent& InTarget)
-        : EffectSpec(InEffectSpec), EvaluatedData(InEvaluatedData), Target(InTarget)
+    FGameplayEffectModCallbackData(const FGameplayEffectSpec& InEffectSpec,
+                                   FGameplayModifierEvaluatedData& InEvaluatedData, UAbilitySystemComponent& InTarget)
+        : EffectSpec(InEffectSpec)
+        , EvaluatedData(InEvaluatedData)
+        , Target(InTarget)
     {
     }
 

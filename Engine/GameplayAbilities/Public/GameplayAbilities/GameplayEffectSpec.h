@@ -35,10 +35,13 @@ struct FGameplayEffectSpec
     /** The magnitude of the definition's modifier at ModifierIndex, at the spec's level. */
     float GetModifierMagnitude(int32 ModifierIndex) const;
 
-    const TArray<FGameplayEffectAttributeCaptureSpec>& GetCapturedAttributes() const { return CapturedRelevantAttributes; }
+    const TArray<FGameplayEffectAttributeCaptureSpec>& GetCapturedAttributes() const
+    {
+        return CapturedRelevantAttributes;
+    }
     /** The capture of Definition, or null when the effect does not capture it. */
-    const FGameplayEffectAttributeCaptureSpec* FindCaptureSpecByDefinition(
-        const FGameplayEffectAttributeCaptureDefinition& Definition) const;
+    const FGameplayEffectAttributeCaptureSpec*
+    FindCaptureSpecByDefinition(const FGameplayEffectAttributeCaptureDefinition& Definition) const;
 
 private:
     void SetupAttributeCaptureDefinitions();

@@ -12,7 +12,10 @@ struct FGameplayEffectSpecHandle
 public:
     FGameplayEffectSpecHandle() = default;
     /** Takes ownership of DataPtr. */
-    explicit FGameplayEffectSpecHandle(FGameplayEffectSpec* DataPtr) : Data(MakeShareable(DataPtr)) {}
+    explicit FGameplayEffectSpecHandle(FGameplayEffectSpec* DataPtr)
+        : Data(MakeShareable(DataPtr))
+    {
+    }
 
     bool IsValid() const { return Data.IsValid(); }
     void Clear() { Data.Reset(); }

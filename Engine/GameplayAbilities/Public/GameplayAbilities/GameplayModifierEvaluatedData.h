@@ -13,7 +13,11 @@ public:
     FGameplayModifierEvaluatedData() = default;
     FGameplayModifierEvaluatedData(const FGameplayAttribute& InAttribute, EGameplayModOp::Type InOp, float InMagnitude,
                                    FActiveGameplayEffectHandle InHandle = FActiveGameplayEffectHandle())
-        : Attribute(InAttribute), ModifierOp(InOp), Magnitude(InMagnitude), Handle(InHandle), bIsValid(true)
+        : Attribute(InAttribute)
+        , ModifierOp(InOp)
+        , Magnitude(InMagnitude)
+        , Handle(InHandle)
+        , bIsValid(true)
     {
     }
 

@@ -13,7 +13,9 @@ public:
     FGameplayModifierInfo() = default;
     FGameplayModifierInfo(const FGameplayAttribute& InAttribute, EGameplayModOp::Type InOp,
                           const FScalableFloat& InMagnitude)
-        : Attribute(InAttribute), ModifierOp(InOp), ModifierMagnitude(InMagnitude)
+        : Attribute(InAttribute)
+        , ModifierOp(InOp)
+        , ModifierMagnitude(InMagnitude)
     {
     }
 

@@ -11,10 +11,7 @@ public:
     float Level = 0.0f;
     float Scale = 1.0f;
 
-    bool operator==(const FScalableFloatLevelKey& Other) const
-    {
-        return Level == Other.Level && Scale == Other.Scale;
-    }
+    bool operator==(const FScalableFloatLevelKey& Other) const { return Level == Other.Level && Scale == Other.Scale; }
 
     static void BindReflection(TStructBinder<FScalableFloatLevelKey>& B);
 };
@@ -30,8 +27,15 @@ struct FScalableFloat
 
 public:
     FScalableFloat() = default;
-    FScalableFloat(float InValue) : Value(InValue) {}
-    FScalableFloat(float InValue, TArray<FScalableFloatLevelKey> InCurve) : Value(InValue), Curve(std::move(InCurve)) {}
+    FScalableFloat(float InValue)
+        : Value(InValue)
+    {
+    }
+    FScalableFloat(float InValue, TArray<FScalableFloatLevelKey> InCurve)
+        : Value(InValue)
+        , Curve(std::move(InCurve))
+    {
+    }
 
     float GetValueAtLevel(float Level) const;
 
