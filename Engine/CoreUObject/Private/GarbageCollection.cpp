@@ -1,7 +1,14 @@
 #include "CoreUObject/GarbageCollection.h"
 
+#include "Core/Fatal.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/UObjectArray.h"
+#include "GarbageCollectionInternal.h"
+
+namespace
+{
+FReferenceCollector* GActiveCollector = nullptr;
+} // namespace
 
 void FReferenceCollector::AddReferencedObject(UObject*& Object)
 {
@@ -14,54 +21,100 @@ void FReferenceCollector::AddReferencedObject(UObject*& Object)
         Object = nullptr;
         return;
     }
-    AddStableReference(Object);
+    Mark(Object);
 }
 
 void FReferenceCollector::AddStableReference(UObject* Object)
 {
-    if (Object && !Object->HasAnyFlags(RF_Reachable) && !Object->IsPendingKill())
+    if (Object)
+    {
+        Mark(Object);
+    }
+}
+
+void FReferenceCollector::Mark(UObject* Object)
+{
+    if (!Object->HasAnyFlags(RF_Reachable))
     {
         Object->SetFlags(RF_Reachable);
         Pending->push_back(Object);
     }
 }
 
-/** Mark and sweep over the object array. */
+bool IsGarbageCollecting()
+{
+    return GActiveCollector != nullptr;
+}
+
+/** Mark from the root set, then destroy, unhash and free what was not reached. */
 class FGarbageCollector
 {
 public:
     static int32 Collect()
     {
-        FUObjectArray& Array = FUObjectArray::Get();
+        checkf(GActiveCollector == nullptr, "%s",
+               "CollectGarbage was called while a collection runs (from BeginDestroy or a reference callback); "
+               "collect after it returns");
         std::vector<UObject*> Pending;
         FReferenceCollector Collector;
         Collector.Pending = &Pending;
+        GActiveCollector = &Collector;
 
-        for (int32 Index = 0; Index < Array.Num(); ++Index)
-        {
-            if (UObject* Object = Array.GetObject(Index))
-            {
-                Object->ClearFlags(RF_Reachable);
-            }
-        }
-        for (int32 Index = 0; Index < Array.Num(); ++Index)
-        {
-            UObject* Object = Array.GetObject(Index);
-            if (Object && Object->IsRooted())
-            {
-                Collector.AddStableReference(Object);
-            }
-        }
+        MarkRoots(Collector);
         while (!Pending.empty())
         {
             UObject* Object = Pending.back();
             Pending.pop_back();
             VisitReferences(Object, Collector);
         }
-        return Sweep(Array);
+        const std::vector<UObject*> Unreachable = GatherUnreachable();
+
+        for (UObject* Object : Unreachable)
+        {
+            Object->SetFlags(RF_BeginDestroyed);
+            Object->BeginDestroy();
+        }
+        // Name-index keys read the outer's slot, so every name goes before any slot does.
+        for (UObject* Object : Unreachable)
+        {
+            Object->RemoveFromNameIndex();
+        }
+        for (UObject* Object : Unreachable)
+        {
+            Object->ReleaseSlot();
+        }
+        GActiveCollector = nullptr;
+        for (UObject* Object : Unreachable)
+        {
+            delete Object;
+        }
+        return static_cast<int32>(Unreachable.size());
+    }
+
+    /** An object made during a collection is reachable for it, and what it references is too. */
+    static void MarkNewObject(UObject* Object)
+    {
+        if (GActiveCollector)
+        {
+            GActiveCollector->Mark(Object);
+        }
     }
 
 private:
+    static void MarkRoots(FReferenceCollector& Collector)
+    {
+        FUObjectArray& Array = FUObjectArray::Get();
+        Array.ForEachObject([](UObject* Object) { Object->ClearFlags(RF_Reachable); });
+        Array.ForEachObject(
+            [&Collector](UObject* Object)
+            {
+                if (Object->IsRooted())
+                {
+                    Collector.Mark(Object);
+                }
+            });
+    }
+
     static void VisitReferences(UObject* Object, FReferenceCollector& Collector)
     {
         Collector.AddStableReference(Object->GetOuter());
@@ -72,29 +125,25 @@ private:
         Object->AddReferencedObjects(Collector);
     }
 
-    static int32 Sweep(FUObjectArray& Array)
+    static std::vector<UObject*> GatherUnreachable()
     {
         std::vector<UObject*> Unreachable;
-        for (int32 Index = 0; Index < Array.Num(); ++Index)
-        {
-            UObject* Object = Array.GetObject(Index);
-            if (Object && !Object->HasAnyFlags(RF_Reachable))
+        FUObjectArray::Get().ForEachObject(
+            [&Unreachable](UObject* Object)
             {
-                Unreachable.push_back(Object);
-            }
-        }
-        for (UObject* Object : Unreachable)
-        {
-            Object->SetFlags(RF_BeginDestroyed);
-            Object->BeginDestroy();
-        }
-        for (UObject* Object : Unreachable)
-        {
-            delete Object;
-        }
-        return static_cast<int32>(Unreachable.size());
+                if (!Object->HasAnyFlags(RF_Reachable))
+                {
+                    Unreachable.push_back(Object);
+                }
+            });
+        return Unreachable;
     }
 };
+
+void GarbageCollectionPrivate::OnObjectCreated(UObject* Object)
+{
+    FGarbageCollector::MarkNewObject(Object);
+}
 
 int32 CollectGarbage()
 {

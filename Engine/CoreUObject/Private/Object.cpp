@@ -9,6 +9,7 @@
 #include "CoreUObject/TaggedPropertySerialization.h"
 #include "CoreUObject/UObjectArray.h"
 #include "CoreUObject/UObjectGlobals.h"
+#include "GarbageCollectionInternal.h"
 #include "ObjectNameIndex.h"
 
 #include <cstdlib>
@@ -48,6 +49,8 @@ void UObject::InitFromInitializer(const FObjectInitializer& ObjectInitializer)
     const_cast<FObjectInitializer&>(ObjectInitializer).Obj = this;
     InternalIndex = FUObjectArray::Get().Allocate(this);
     FObjectNameIndex::Get().Add(this);
+    bInNameIndex = true;
+    GarbageCollectionPrivate::OnObjectCreated(this);
 }
 
 UObject* UObject::CreateDefaultSubobjectOfClass(UClass* Class, FName SubobjectName, bool bTransient)
@@ -59,8 +62,26 @@ UObject* UObject::CreateDefaultSubobjectOfClass(UClass* Class, FName SubobjectNa
 
 UObject::~UObject()
 {
-    FObjectNameIndex::Get().Remove(this);
-    FUObjectArray::Get().Free(InternalIndex);
+    RemoveFromNameIndex();
+    ReleaseSlot();
+}
+
+void UObject::RemoveFromNameIndex()
+{
+    if (bInNameIndex)
+    {
+        FObjectNameIndex::Get().Remove(this);
+        bInNameIndex = false;
+    }
+}
+
+void UObject::ReleaseSlot()
+{
+    if (InternalIndex != INDEX_NONE)
+    {
+        FUObjectArray::Get().Free(InternalIndex);
+        InternalIndex = INDEX_NONE;
+    }
 }
 
 FString UObject::GetPathName() const

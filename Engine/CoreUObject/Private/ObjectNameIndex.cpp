@@ -4,8 +4,9 @@
 
 FObjectNameIndex& FObjectNameIndex::Get()
 {
-    static FObjectNameIndex Index;
-    return Index;
+    // Lives as long as the object array: objects alive at exit keep their entries.
+    static FObjectNameIndex* const Index = new FObjectNameIndex();
+    return *Index;
 }
 
 uint64 FObjectNameIndex::KeyOf(const UObject* Outer, FName Name)

@@ -99,32 +99,3 @@ void FArrayProperty::CollectReferences(void* ValuePtr, FReferenceCollector& Coll
         Inner->CollectReferences(GetElementPtr(ValuePtr, Index), Collector);
     }
 }
-
-void FMapProperty::CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const
-{
-    if (!ContainsObjectReference())
-    {
-        return;
-    }
-    struct FContext
-    {
-        const FMapProperty* Map;
-        FReferenceCollector* Collector;
-    } Context{this, &Collector};
-    ForEachPair(
-        ValuePtr,
-        [](void* Key, void* Value, void* RawContext)
-        {
-            FContext& C = *static_cast<FContext*>(RawContext);
-            // A key is part of the map's hashing: keep its object alive but never rewrite it in place.
-            if (C.Map->GetKeyProperty()->ContainsObjectReference())
-            {
-                if (auto* KeyObject = dynamic_cast<const FObjectProperty*>(C.Map->GetKeyProperty()))
-                {
-                    C.Collector->AddStableReference(KeyObject->GetValue(Key));
-                }
-            }
-            C.Map->GetValueProperty()->CollectReferences(Value, *C.Collector);
-        },
-        &Context);
-}

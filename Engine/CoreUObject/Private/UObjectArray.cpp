@@ -4,8 +4,8 @@
 
 FUObjectArray& FUObjectArray::Get()
 {
-    static FUObjectArray Array;
-    return Array;
+    static FUObjectArray* const Array = new FUObjectArray();
+    return *Array;
 }
 
 int32 FUObjectArray::Allocate(UObject* Object)

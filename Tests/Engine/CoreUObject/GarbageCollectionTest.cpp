@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 TEST(GarbageCollection, RootSetKeepsAnUnreferencedObjectAndAnUnrootedOneGoes)
@@ -52,5 +54,114 @@ TEST(GarbageCollection, AFreedSlotReusedByANewObjectIsNotTheOldWeakTarget)
     UEventSource* Replacement = NewObject<UEventSource>();
     EXPECT_FALSE(Weak.IsValid());
     EXPECT_NE(Weak.Get(), Replacement);
+}
+
+/** Roots a holder for the test's life; what it references lives as long as the test wants. */
+class FRootedHolder
+{
+public:
+    FRootedHolder()
+        : Holder(NewObject<UEventSource>())
+    {
+        Holder->AddToRoot();
+    }
+    ~FRootedHolder()
+    {
+        Holder->RemoveFromRoot();
+        CollectGarbage();
+    }
+    UEventSource* operator->() const { return Holder; }
+
+private:
+    UEventSource* Holder;
+};
+
+TEST(GarbageCollection, AnOuterAndItsInnersGoInOneCollectionAndLeaveNoNameBehind)
+{
+    // Slots freed by one collection are reused by the next objects, so inners may sit before their outers.
+    for (int32 Round = 0; Round < 3; ++Round)
+    {
+        UEventSource* Outer = NewObject<UEventSource>(nullptr, UEventSource::StaticClass(), FName("Level"));
+        UEventSource* Inner = NewObject<UEventSource>(Outer, UEventSource::StaticClass(), FName("Actor"));
+        NewObject<UEventSource>(Inner, UEventSource::StaticClass(), FName("Component"));
+        const TWeakObjectPtr<UEventSource> WeakOuter(Outer);
+        const TWeakObjectPtr<UEventSource> WeakInner(Inner);
+        const UObject* Package = Outer->GetOuter();
+
+        EXPECT_GE(CollectGarbage(), 3);
+        EXPECT_EQ(WeakOuter.GetWeak().GetEvenIfPendingKill(), nullptr);
+        EXPECT_EQ(WeakInner.GetWeak().GetEvenIfPendingKill(), nullptr);
+        EXPECT_EQ(StaticFindObjectFast(nullptr, Package, FName("Level")), nullptr) << "round " << Round;
+    }
+    UEventSource* Fresh = NewObject<UEventSource>(nullptr, UEventSource::StaticClass(), FName("Level"));
+    EXPECT_EQ(StaticFindObjectFast(nullptr, Fresh, FName("Actor")), nullptr);
+    EXPECT_EQ(StaticFindObjectFast(nullptr, Fresh->GetOuter(), FName("Level")), Fresh);
+    CollectGarbage();
+}
+
+TEST(GarbageCollection, ADestroyedOuterStaysInMemoryWhileAnInnerIsReferenced)
+{
+    FRootedHolder Holder;
+    UEventSource* Wall = NewObject<UEventSource>(nullptr, UEventSource::StaticClass(), FName("Wall"));
+    UEventSource* Part = NewObject<UEventSource>(Wall, UEventSource::StaticClass(), FName("Part"));
+    Holder->Friend = Part;
+    const FString PartPath = Part->GetPathName();
+    const TWeakObjectPtr<UEventSource> WeakWall(Wall);
+
+    Wall->MarkPendingKill();
+    CollectGarbage();
+    CollectGarbage();
+    EXPECT_FALSE(WeakWall.IsValid()) << "a destroyed outer stays destroyed";
+    EXPECT_EQ(WeakWall.GetWeak().GetEvenIfPendingKill(), Wall) << "but in memory while its inner is referenced";
+    EXPECT_EQ(Holder->Friend, Part);
+    EXPECT_EQ(Part->GetPathName(), PartPath);
+
+    Holder->Friend = nullptr;
+    CollectGarbage();
+    EXPECT_EQ(WeakWall.GetWeak().GetEvenIfPendingKill(), nullptr) << "the outer goes with its last inner";
+}
+
+TEST(GarbageCollection, MapKeysAndSetElementsKeepTheirObjectsAndBecomeNullWhenDestroyed)
+{
+    FRootedHolder Holder;
+    UEventSource* Kept = NewObject<UEventSource>();
+    UEventSource* Lost = NewObject<UEventSource>();
+    UEventSource* AlsoLost = NewObject<UEventSource>();
+    Holder->Scores.Add(Kept, 1);
+    Holder->Scores.Add(Lost, 2);
+    Holder->Scores.Add(AlsoLost, 3);
+    Holder->Members.Add(Lost);
+    Holder->Members.Add(Kept);
+    Holder->Members.Add(AlsoLost);
+    const TWeakObjectPtr<UEventSource> WeakKept(Kept);
+
+    CollectGarbage();
+    ASSERT_TRUE(WeakKept.IsValid()) << "a key or an element alone keeps its object";
+    EXPECT_EQ(Holder->Scores.FindRef(Lost), 2);
+
+    Lost->MarkPendingKill();
+    AlsoLost->MarkPendingKill();
+    CollectGarbage();
+    TArray<UObject*> Keys;
+    Holder->Scores.GenerateKeyArray(Keys);
+    EXPECT_EQ(Keys, (TArray<UObject*>{Kept, nullptr, nullptr})) << "pairs keep their order and their values";
+    EXPECT_EQ(Holder->Scores.FindRef(Kept), 1);
+    EXPECT_EQ(Holder->Scores.FindRef(nullptr), 2) << "the map is re-indexed; the first null key is found";
+    EXPECT_EQ(Holder->Members.Array(), (TArray<UObject*>{nullptr, Kept})) << "null elements fold into one";
+    EXPECT_TRUE(Holder->Members.Contains(Kept));
+}
+
+TEST(GarbageCollectionDeathTest, ACollectionBeforeRegistrationEndsKeepsTheTypesItMakes)
+{
+    // Only a fresh process has reflected types left to make: marking the holder's vector property makes the
+    // vector's structure record during the collection.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            NewObject<UEventSource>()->AddToRoot();
+            CollectGarbage();
+            std::exit(StaticFindObject(nullptr, "/Script/CoreUObject.Vector") != nullptr ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 } // namespace

@@ -28,6 +28,8 @@ void UEventSource::BindReflection(TClassBinder<UEventSource>& Binder)
     VM_PROPERTY(Binder, Mood, EPropertyFlags::EditAnywhere);
     VM_PROPERTY(Binder, Friend, EPropertyFlags::None);
     VM_PROPERTY(Binder, Others, EPropertyFlags::None);
+    VM_PROPERTY(Binder, Scores, EPropertyFlags::None);
+    VM_PROPERTY(Binder, Members, EPropertyFlags::None);
     VM_SCRIPT_EVENT(Binder, OnPinged, EFunctionFlags::None, "Count");
     VM_NATIVE_EVENT(Binder, Score, EFunctionFlags::None, "Base");
     VM_NATIVE_EVENT(Binder, Collect, EFunctionFlags::None, "OutValues");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/Array.h"
+#include "Core/Map.h"
+#include "Core/Set.h"
 #include "Core/Vector.h"
 #include "CoreUObject/EnumReflection.h"
 #include "CoreUObject/Object.h"
@@ -38,6 +40,8 @@ public:
     ETestMood Mood = ETestMood::Angry;
     UObject* Friend = nullptr;
     TArray<UObject*> Others;
+    TMap<UObject*, int32> Scores;
+    TSet<UObject*> Members;
     TArray<int32> Received;
 
     static void BindReflection(TClassBinder<UEventSource>& Binder);

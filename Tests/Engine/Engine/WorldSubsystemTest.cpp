@@ -1,9 +1,12 @@
 #include "TestWorld.h"
 
 #include "CoreUObject/Registration.h"
+#include "CoreUObject/UObjectGlobals.h"
 #include "CoreUObject/WeakObjectPtr.h"
 #include "Engine/Actor.h"
+#include "Engine/SceneComponent.h"
 #include "Engine/WorldSubsystem.h"
+#include "EngineTestActors.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,38 @@ TEST_F(WorldSubsystemTest, TearingTheWorldDownDeinitialisesAfterTheActorsLeaveAn
 
     World->DestroyWorld();
     EXPECT_EQ(GSubsystemCalls.Deinitializes, 1) << "a second teardown deinitialises nothing again";
+}
+
+TEST_F(WorldSubsystemTest, ATornDownWorldGoesInOneCollectionWithItsSubsystemsActorsAndComponents)
+{
+    TArray<FWeakObjectPtr> Everything;
+    TArray<FName> ActorNames;
+    UWorld* World = UWorld::CreateWorld(FName("Doomed"));
+    World->BeginPlay();
+    for (int32 Index = 0; Index < 3; ++Index)
+    {
+        ALifecycleProbe* Actor = World->SpawnActor<ALifecycleProbe>(ALifecycleProbe::StaticClass());
+        ASSERT_NE(Actor, nullptr);
+        Everything.Add(FWeakObjectPtr(Actor));
+        Everything.Add(FWeakObjectPtr(Actor->Probe));
+        Everything.Add(FWeakObjectPtr(Actor->GetRootComponent()));
+        ActorNames.Add(Actor->GetFName());
+    }
+    Everything.Add(FWeakObjectPtr(World->GetSubsystem<UTestWorldSubsystem>()));
+    Everything.Add(FWeakObjectPtr(World));
+
+    World->DestroyWorld();
+    CollectGarbage();
+    for (const FWeakObjectPtr& Weak : Everything)
+    {
+        EXPECT_EQ(Weak.GetEvenIfPendingKill(), nullptr) << "freed, outers and inners alike";
+    }
+
+    FTestWorld Again(/*bBeginPlay=*/true, FName("Doomed"));
+    for (const FName& Name : ActorNames)
+    {
+        EXPECT_EQ(StaticFindObjectFast(nullptr, Again.Get(), Name), nullptr) << *Name.ToString();
+    }
 }
 
 TEST_F(WorldSubsystemTest, AbstractClassesAndDeclinedWorldsGetNoSubsystem)

@@ -428,9 +428,17 @@ TEST_F(FFadeScene, AFadedComponentDestroyedMidFadeIsDroppedSafely)
     Begin();
     World.Tick(3);
     ASSERT_EQ(Entries().Num(), 1);
+    UMaterialInstanceDynamic* Instance = InstanceIn(Wall);
+    ASSERT_NE(Instance, nullptr);
+    const FString InstancePath = Instance->GetPathName();
 
     Wall->Destroy();
     CollectGarbage();
+    CollectGarbage();
+    ASSERT_EQ(Entries().Num(), 1) << "the entry still holds its instances until the next step";
+    ASSERT_EQ(Entries()[0].fadeMID.Num(), 1);
+    EXPECT_EQ(Entries()[0].fadeMID[0], Instance);
+    EXPECT_EQ(Instance->GetPathName(), InstancePath) << "the destroyed wall's component stays in memory as its outer";
     World.Tick(10);
 
     EXPECT_EQ(Entries().Num(), 0);

@@ -299,6 +299,43 @@ TEST_F(InventoryPersistence, EachLoadedSaveGameReloadsTheInventoryThroughOneBind
     EXPECT_EQ(Log, (std::vector<std::string>{"loaded"}));
 }
 
+TEST_F(InventoryPersistence, AHeldItemDestroyedInPlayLeavesItsSlotEmptyAndIsNeitherListedNorSaved)
+{
+    URPGSaveGame* SaveGame =
+        UseSaveGame({{Axe, FRPGItemData(1, 2)}, {Mana, FRPGItemData(2, 1)}}, {{FRPGItemSlot(Weapon, 0), Axe}});
+    APersistenceController* Controller = Spawn();
+    URPGItem* AxeItem = Slotted(Controller, Weapon, 0);
+    ASSERT_NE(AxeItem, nullptr);
+
+    AxeItem->MarkPendingKill();
+    CollectGarbage();
+    CollectGarbage();
+    EXPECT_EQ(Slotted(Controller, Weapon, 0), nullptr);
+    TArray<URPGItem*> Items;
+    Controller->GetInventoryItems(Items, FPrimaryAssetType());
+    ASSERT_EQ(Items.Num(), 1);
+    EXPECT_EQ(NameOf(Items[0]), "Potion_Mana");
+    Controller->FillEmptySlots();
+    EXPECT_TRUE(Controller->SaveInventory());
+    EXPECT_EQ(SaveGame->InventoryData.Num(), 1);
+    EXPECT_TRUE(SaveGame->InventoryData.Contains(Mana));
+    EXPECT_FALSE(SaveGame->SlottedItems.FindChecked(FRPGItemSlot(Weapon, 0)).IsValid());
+}
+
+TEST_F(InventoryPersistence, AControllerOfTheNextLevelBindsItsReloadThoughTheLastOneWasFreed)
+{
+    // A level change: the old controller is freed, and the allocator may well give its address to the new one.
+    APersistenceController* Old = Spawn();
+    ASSERT_TRUE(GameInstance->NativeSaveGameLoadedEvent.IsBoundToObject(Old));
+    Old->Destroy();
+    CollectGarbage();
+
+    APersistenceController* Next = Spawn();
+    EXPECT_TRUE(GameInstance->NativeSaveGameLoadedEvent.IsBoundToObject(Next));
+    UseSaveGame({{Axe, FRPGItemData(1, 1)}});
+    EXPECT_EQ(NameOf(Slotted(Next, Weapon, 0)), "Weapon_Axe") << "the new save game reached the new controller";
+}
+
 TEST(InventoryPersistenceDeathTest, AnAssetManagerOfAnotherClassStopsTheGameAtBeginPlay)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -144,6 +144,12 @@ public:
     }
     void Reset() { Empty(); }
 
+    /**
+     * Re-indexes the pairs after keys were changed in place (the garbage collector nulls keys of destroyed
+     * objects). Pairs keep their order; of equal keys, Find sees the first.
+     */
+    void Rehash() { RebuildIndex(); }
+
     void GenerateKeyArray(TArray<KeyType>& OutKeys) const
     {
         OutKeys.Reset();

@@ -7,12 +7,13 @@
 class UObject;
 
 /**
- * Receives the object references of one object during a collection. A reference to a destroyed object is
- * cleared to null, so reflected pointers never dangle.
+ * Receives the object references of one object during a collection. A reflected reference to a destroyed
+ * object is cleared to null, so reflected pointers never dangle.
  */
 class FReferenceCollector
 {
 public:
+    /** A reference the collector may rewrite: kept when alive, set to null when the object is destroyed. */
     void AddReferencedObject(UObject*& Object);
     template <typename T>
     void AddReferencedObject(T*& Object)
@@ -24,17 +25,27 @@ public:
             Object = nullptr;
         }
     }
-    /** A reference that must not be cleared (an outer): keeps the object reachable. */
+    /**
+     * A reference that is never cleared (an object's outer): keeps the object in memory even once it is
+     * destroyed, so whatever reads through it (GetPathName, GetTypedOuter) stays sound.
+     */
     void AddStableReference(UObject* Object);
 
 private:
     friend class FGarbageCollector;
+    void Mark(UObject* Object);
+
     std::vector<UObject*>* Pending = nullptr;
 };
 
 /**
  * Frees every object not reachable from the root set. Reachability runs through outers, reflected object
- * references (in members, structures and containers) and AddReferencedObjects. Game thread only.
- * Returns the number of objects freed.
+ * references (in members, structures and containers) and AddReferencedObjects; objects made while a collection
+ * runs survive it. Unreachable objects go in three steps, so none is read after it is freed: every one gets
+ * BeginDestroy, then every one leaves the name index and the object array (weak pointers read null from here),
+ * and only then are they all deleted. Game thread only; not re-entrant. Returns the number of objects freed.
  */
 int32 CollectGarbage();
+
+/** True while CollectGarbage runs (objects made now are kept). */
+bool IsGarbageCollecting();

@@ -143,12 +143,17 @@ private:
     void CheckSignature(const UFunction* Function, const std::type_info& Signature) const;
 
     void InitFromInitializer(const FObjectInitializer& ObjectInitializer);
+    /** Takes the object out of the name index; its outer must still be in memory. */
+    void RemoveFromNameIndex();
+    /** Gives the object's slot back: weak pointers to it read null from now on. */
+    void ReleaseSlot();
 
     FName NamePrivate;
     UObject* OuterPrivate = nullptr;
     UClass* ClassPrivate = nullptr;
     std::atomic<uint32> FlagsPrivate{RF_NoFlags};
     int32 InternalIndex = INDEX_NONE;
+    bool bInNameIndex = false;
 };
 
 /** True for a live object: not null and not destroyed. */

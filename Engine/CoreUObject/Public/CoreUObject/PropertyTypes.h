@@ -348,7 +348,6 @@ public:
     {
         return KeyProp->ContainsObjectReference() || ValueProp->ContainsObjectReference();
     }
-    void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override;
 
 private:
     std::unique_ptr<FProperty> KeyProp;
@@ -371,6 +370,34 @@ public:
         }
     }
     void Empty(void* MapPtr) const override { static_cast<MapType*>(MapPtr)->Empty(); }
+    /**
+     * Keys and values both keep their objects alive. A key whose object was destroyed becomes null like any
+     * other reference, and the map is re-indexed; two such keys leave two pairs with a null key.
+     */
+    void CollectReferences(void* MapPtr, FReferenceCollector& Collector) const override
+    {
+        MapType& Map = *static_cast<MapType*>(MapPtr);
+        const bool bKeysHaveObjects = GetKeyProperty()->ContainsObjectReference();
+        const bool bValuesHaveObjects = GetValueProperty()->ContainsObjectReference();
+        bool bKeyChanged = false;
+        for (auto& Pair : Map)
+        {
+            if (bKeysHaveObjects)
+            {
+                const KeyType Before = Pair.Key;
+                GetKeyProperty()->CollectReferences(&Pair.Key, Collector);
+                bKeyChanged = bKeyChanged || !(Pair.Key == Before);
+            }
+            if (bValuesHaveObjects)
+            {
+                GetValueProperty()->CollectReferences(&Pair.Value, Collector);
+            }
+        }
+        if (bKeyChanged)
+        {
+            Map.Rehash();
+        }
+    }
     void AddPair(void* MapPtr, void (*Fill)(void*, void*, void*), void* Context) const override
     {
         KeyType Key{};
@@ -408,6 +435,32 @@ public:
     FProperty* GetElementProperty() const { return Element.get(); }
     FString GetCPPType() const override { return "TSet<" + Element->GetCPPType() + ">"; }
     bool Identical(const void*, const void*) const override { return false; }
+    bool ContainsObjectReference() const override { return Element->ContainsObjectReference(); }
+    /** Elements keep their objects alive; destroyed ones become null, and equal elements fold into one. */
+    void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override
+    {
+        if (!ContainsObjectReference())
+        {
+            return;
+        }
+        TSet<ElementType>& Set = this->GetValue(ValuePtr);
+        TArray<ElementType> Elements = Set.Array();
+        bool bChanged = false;
+        for (ElementType& Value : Elements)
+        {
+            const ElementType Before = Value;
+            Element->CollectReferences(&Value, Collector);
+            bChanged = bChanged || !(Value == Before);
+        }
+        if (bChanged)
+        {
+            Set.Empty();
+            for (const ElementType& Value : Elements)
+            {
+                Set.Add(Value);
+            }
+        }
+    }
 
 private:
     std::unique_ptr<FProperty> Element;

@@ -9,6 +9,9 @@ class UObject;
 /**
  * Every live object has a slot here. A slot's serial number changes when its object is freed, so a weak
  * pointer (slot, serial) can tell a freed object from a new one in the same slot.
+ *
+ * The array lives until the process ends (it is never destroyed), so the objects still alive at exit stay
+ * reachable from it and a leak checker reports only memory that nothing owns.
  */
 class FUObjectArray
 {
@@ -24,6 +27,19 @@ public:
     int32 GetSerialNumber(int32 Index) const;
     /** Slots in use and free; objects are walked by index up to this bound. */
     int32 Num() const { return static_cast<int32>(Slots.size()); }
+
+    /** Calls Visit for every live object in slot order; objects made during the walk may or may not be seen. */
+    template <typename FunctorType>
+    void ForEachObject(FunctorType&& Visit) const
+    {
+        for (std::size_t Index = 0; Index < Slots.size(); ++Index)
+        {
+            if (UObject* Object = Slots[Index].Object)
+            {
+                Visit(Object);
+            }
+        }
+    }
 
 private:
     struct FSlot
