@@ -16,10 +16,15 @@ void FWeakObjectPtr::Set(const UObject* Object)
 
 UObject* FWeakObjectPtr::Get() const
 {
+    UObject* Object = GetEvenIfPendingKill();
+    return Object && !Object->IsPendingKill() ? Object : nullptr;
+}
+
+UObject* FWeakObjectPtr::GetEvenIfPendingKill() const
+{
     if (ObjectIndex == INDEX_NONE || FUObjectArray::Get().GetSerialNumber(ObjectIndex) != ObjectSerialNumber)
     {
         return nullptr;
     }
-    UObject* Object = FUObjectArray::Get().GetObject(ObjectIndex);
-    return Object && !Object->IsPendingKill() ? Object : nullptr;
+    return FUObjectArray::Get().GetObject(ObjectIndex);
 }

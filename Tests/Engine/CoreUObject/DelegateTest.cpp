@@ -52,6 +52,36 @@ TEST(MulticastDelegate, ObjectBindingIsWeakAndReportsItsObject)
     EXPECT_FALSE(Event.IsBound());
 }
 
+TEST(MulticastDelegate, AFreedObjectsBindingMatchesNoObjectAtItsAddress)
+{
+    TMulticastDelegate<void(int32)> Event;
+    UEventSource* Listener = NewObject<UEventSource>();
+    Event.AddUObject(Listener, &UEventSource::Receive);
+    const void* OldAddress = Listener;
+
+    Listener->MarkPendingKill();
+    EXPECT_TRUE(Event.IsBoundToObject(Listener)) << "a destroyed object not yet freed can still unbind";
+    CollectGarbage();
+    EXPECT_FALSE(Event.IsBoundToObject(OldAddress));
+    EXPECT_EQ(Event.RemoveAll(OldAddress), 0);
+
+    // The allocator often gives the next object of the same size the freed address.
+    TArray<UEventSource*> Newcomers;
+    for (int32 Attempt = 0; Attempt < 64; ++Attempt)
+    {
+        Newcomers.Add(NewObject<UEventSource>());
+        Newcomers.Last()->AddToRoot();
+        EXPECT_FALSE(Event.IsBoundToObject(Newcomers.Last()));
+    }
+    Event.Broadcast(3);
+    for (UEventSource* Newcomer : Newcomers)
+    {
+        EXPECT_TRUE(Newcomer->Received.IsEmpty()) << "a dead binding calls nobody";
+        Newcomer->RemoveFromRoot();
+    }
+    CollectGarbage();
+}
+
 TEST(Delegate, PayloadFollowsTheCallArgumentsAndWeakBindingStops)
 {
     struct FPayloadReceiver

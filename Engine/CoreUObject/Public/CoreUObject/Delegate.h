@@ -104,7 +104,19 @@ public:
 
     /** Bound, and for an object binding the object still alive. */
     bool IsBound() const { return Function && (!bHasObject || WeakObject.IsValid()); }
-    bool IsBoundToObject(const void* Object) const { return Object != nullptr && Identity == Object; }
+    /**
+     * Whether this binds Object. An object binding resolves its object through its weak identity (slot and serial
+     * number), so once that object is freed it matches nothing, not even a new object at the same address; it
+     * still matches while its object is destroyed but not yet freed, so RemoveAll works in EndPlay.
+     */
+    bool IsBoundToObject(const void* Object) const
+    {
+        if (Object == nullptr)
+        {
+            return false;
+        }
+        return bHasObject ? WeakObject.GetEvenIfPendingKill() == Object : Identity == Object;
+    }
     /** The bound object while alive; null for a lambda or a destroyed object. */
     UObject* GetUObject() const { return bHasObject ? WeakObject.Get() : nullptr; }
 
@@ -133,12 +145,12 @@ private:
         Function = std::forward<FunctorType>(Functor);
         WeakObject = FWeakObjectPtr(Object);
         bHasObject = true;
-        Identity = Object;
     }
 
     std::function<ReturnType(ParamTypes...)> Function;
     FWeakObjectPtr WeakObject;
     bool bHasObject = false;
+    /** The raw C++ object of a BindRaw binding; object bindings are known by WeakObject only. */
     const void* Identity = nullptr;
 };
 

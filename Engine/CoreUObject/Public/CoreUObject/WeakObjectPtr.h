@@ -22,6 +22,8 @@ public:
 
     /** The object while it is alive and not destroyed; otherwise null. */
     UObject* Get() const;
+    /** The object while it is in memory, destroyed or not; null once it is freed. */
+    UObject* GetEvenIfPendingKill() const;
     bool IsValid() const { return Get() != nullptr; }
     /** True when it once pointed at an object that is gone now. */
     bool IsStale() const { return ObjectIndex != INDEX_NONE && Get() == nullptr; }
