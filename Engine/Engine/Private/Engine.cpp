@@ -2,6 +2,7 @@
 
 #include "Core/Config.h"
 #include "Core/ModuleManager.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/AssetManager.h"
@@ -29,6 +30,7 @@ UEngine::UEngine(const FObjectInitializer& ObjectInitializer)
 
 void UEngine::Init()
 {
+    LoadGarbageCollectionSettings();
     FModuleManager::Get().LoadAllStaticallyLinkedModules();
     CreateAssetManager();
     CreateGameViewport();
@@ -102,6 +104,29 @@ void UEngine::Tick(float DeltaSeconds)
     if (IsValid(GameWorld))
     {
         GameWorld->Tick(DeltaSeconds);
+    }
+    ConditionalCollectGarbage(DeltaSeconds);
+}
+
+void UEngine::LoadGarbageCollectionSettings()
+{
+    const FString Section = "/Script/Engine.GarbageCollectionSettings";
+    GConfig->GetFloat(Section, "gc.TimeBetweenPurgingPendingKillObjects", TimeBetweenPurgingPendingKillObjects,
+                      GEngineIni);
+    bool bEveryFrame = false;
+    if (GConfig->GetBool(Section, "gc.CollectGarbageEveryFrame", bEveryFrame, GEngineIni) && bEveryFrame)
+    {
+        TimeBetweenPurgingPendingKillObjects = 0.0f;
+    }
+}
+
+void UEngine::ConditionalCollectGarbage(float DeltaSeconds)
+{
+    TimeSinceLastGarbageCollection += DeltaSeconds;
+    if (TimeSinceLastGarbageCollection >= TimeBetweenPurgingPendingKillObjects)
+    {
+        TimeSinceLastGarbageCollection = 0.0f;
+        CollectGarbage();
     }
 }
 

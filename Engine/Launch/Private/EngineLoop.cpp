@@ -132,6 +132,8 @@ void FEngineLoop::Exit()
         World->DestroyWorld();
         GEngine->SetGameWorld(nullptr);
         World = nullptr;
+        // The level's objects go with the level, while the engine that may still reference them is up.
+        CollectGarbage();
     }
     for (const FOnScreenDebugMessage& Message : GEngine->GetOnScreenDebugMessages())
     {

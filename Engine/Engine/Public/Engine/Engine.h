@@ -62,8 +62,20 @@ public:
     /** Whether player controllers may make cheat managers (APlayerController::AddCheats); off by default. */
     bool bAllowCheats = false;
 
-    /** Runs one frame: delivers the finished asynchronous save-game writes, then ticks the game world (if any). */
+    /**
+     * Runs one frame: delivers the finished asynchronous save-game writes, ticks the game world (if any), then
+     * collects garbage when its interval has passed (see TimeBetweenPurgingPendingKillObjects).
+     */
     virtual void Tick(float DeltaSeconds);
+
+    /**
+     * Seconds of frames between two garbage collections during play; [/Script/Engine.GarbageCollectionSettings]
+     * gc.TimeBetweenPurgingPendingKillObjects, read by Init (61.1 s by default, as engines ship). 0 or less
+     * collects every frame, as does gc.CollectGarbageEveryFrame=True.
+     */
+    float TimeBetweenPurgingPendingKillObjects = 61.1f;
+    /** Collects at the end of the frame when the interval has passed; the frame is the one safe point for it. */
+    void ConditionalCollectGarbage(float DeltaSeconds);
     /** The first local player controller of InWorld in spawn order, or null (no world, or none there). */
     APlayerController* GetFirstLocalPlayerController(const UWorld* InWorld) const;
 
@@ -89,8 +101,11 @@ private:
     void CreateGameViewport();
     void CreateAssetManager();
 
+    void LoadGarbageCollectionSettings();
+
     UWorld* GameWorld = nullptr;
     TArray<FOnScreenDebugMessage> ScreenMessages;
+    float TimeSinceLastGarbageCollection = 0.0f;
 };
 
 /** The running engine, or null before start-up (and in tests that make none). */
