@@ -137,7 +137,8 @@ protected:
         Project.Write("Content/Items/Potions/Potion_Mana.asset",
                       "Class=/Script/Vellmoor.RPGPotionItem\nItemName=Mana Potion\nItemType=Weapon\nPrice=oops\n"
                       "MaxCount=-1\n");
-        Project.Write("Content/Items/Potions/Potion_Broken.asset", std::string("Class=\0\xff\xfe broken", 20));
+        static constexpr char BrokenBytes[] = "Class=\0\xff\xfe broken";
+        Project.Write("Content/Items/Potions/Potion_Broken.asset", std::string(BrokenBytes, sizeof(BrokenBytes) - 1));
         Project.Write("Content/Items/Potions/Potion_Classless.asset", "ItemName=No class\n");
         Project.Write("Content/Items/Weapons/Potion_Lost.asset", "Class=/Script/Vellmoor.RPGPotionItem\n");
         Project.Write("Content/Items/Weapons/Weapon_Axe.asset",

@@ -83,7 +83,7 @@ TEST_F(ModuleRegistration, TypesAreRegisteredInThePackageUnderTheirNames)
     for (const FRegisteredName& Case : Cases)
     {
         UObject* Found = StaticFindObject(nullptr, Case.Path);
-        EXPECT_NE(Found, nullptr) << Case.Path;
+        ASSERT_NE(Found, nullptr) << Case.Path;
         EXPECT_EQ(Found, Case.Expected()) << Case.Path;
         EXPECT_EQ(Found->GetOuter()->GetName().ToStdString(), "/Script/Vellmoor") << Case.Path;
     }
