@@ -201,7 +201,7 @@ bool FContentAssetLoader::ParseAssetText(const FString& Text, FParsedAsset& Out)
             }
             continue;
         }
-        Parsed.Values.Add(TPair<FString, FString>(Key, Value));
+        Parsed.Values.Add(TPair<FString, FString>{Key, Value});
     }
     if (!Parsed.Class)
     {
