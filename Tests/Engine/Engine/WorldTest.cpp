@@ -9,8 +9,8 @@ namespace
 {
 TEST(World, ActorsBeginPlayWithTheWorldOrAtSpawnAndTickInSpawnOrder)
 {
+    FString Log; // outlives the world: its actors write to it when the world ends play
     FTestWorld World(/*bBeginPlay=*/false);
-    FString Log;
     ALifecycleProbe* First = World.Spawn<ALifecycleProbe>();
     First->Log = &Log;
     World.Tick(1);

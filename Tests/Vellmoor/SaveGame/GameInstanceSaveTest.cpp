@@ -85,7 +85,12 @@ protected:
                 GameInstance->Log.push_back("native " + std::to_string(SaveGame ? SaveGame->InventoryData.Num() : -1));
             });
     }
-    void TearDown() override { FAsyncSaveGameQueue::Get().DeliverCompletions(); }
+    void TearDown() override
+    {
+        while (FAsyncSaveGameQueue::Get().DeliverCompletions() > 0)
+        {
+        }
+    }
 
     /** A frame as the engine runs it: finished writes are delivered, then the world ticks. */
     void Frame()
