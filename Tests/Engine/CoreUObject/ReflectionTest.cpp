@@ -10,6 +10,21 @@
 
 namespace
 {
+/** A registration of a package that nothing else names: only the engine's answer to it can make the package. */
+int32 GLonePackageRegistrationRuns = 0;
+const ReflectionPrivate::FDeferredRegistration GLonePackageRegistration(
+    +[] { ++GLonePackageRegistrationRuns; }, "/Script/LonePackage");
+
+TEST(Reflection, StartUpMakesThePackageEachRegistrationNamesBeforeRunningIt)
+{
+    EXPECT_STREQ(GLonePackageRegistration.GetPackageName(), "/Script/LonePackage");
+    ProcessNewlyLoadedUObjects();
+    EXPECT_GE(GLonePackageRegistrationRuns, 1);
+    const UPackage* Package = FindObject<UPackage>("/Script/LonePackage");
+    ASSERT_NE(Package, nullptr);
+    EXPECT_EQ(Package->GetPackageFlags(), EPackageFlags::CompiledIn);
+}
+
 TEST(Events, ScriptEventWithoutContentDoesNothing)
 {
     UEventSource* Native = NewObject<UEventSource>();
