@@ -107,6 +107,7 @@ UClass* CreateNativeClass(const char* PackageName, const char* CppName, UClass* 
     if (Super)
     {
         Class->SetConfigName(Super->GetConfigName());
+        Class->SetClassWithin(Super->GetClassWithin());
         if (Super->HasAnyClassFlags(EClassFlags::Interface) && !EnumHasAnyFlags(Flags, EClassFlags::Interface))
         {
             checkf(false, "%s derives from an interface's U-class; derive from UObject and list the I-side", CppName);
