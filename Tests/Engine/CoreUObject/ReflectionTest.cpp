@@ -81,6 +81,31 @@ TEST(Reflection, CoreValueTypesAreStructureProperties)
     EXPECT_EQ(*Y->ContainerPtrToValuePtr<float>(Spot->ContainerPtrToValuePtr(Object)), 2.0f);
 }
 
+TEST(Reflection, SetsAreIdenticalWhenTheyHoldTheSameElementsInAnyOrder)
+{
+    const FProperty* Members = UEventSource::StaticClass()->FindPropertyByName("Members");
+    ASSERT_NE(Members, nullptr);
+    UObject* A = NewObject<UEventSource>();
+    UObject* B = NewObject<UEventSource>();
+    UObject* C = NewObject<UEventSource>();
+    const struct
+    {
+        const char* Name;
+        TSet<UObject*> Left;
+        TSet<UObject*> Right;
+        bool bIdentical;
+    } Cases[] = {
+        {"both empty", {}, {}, true},          {"same order", {A, B}, {A, B}, true},
+        {"other order", {A, B}, {B, A}, true}, {"one more", {A, B}, {A, B, C}, false},
+        {"one other", {A, B}, {A, C}, false},  {"empty and not", {}, {A}, false},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Members->Identical(&Case.Left, &Case.Right), Case.bIdentical) << Case.Name;
+        EXPECT_EQ(Members->Identical(&Case.Right, &Case.Left), Case.bIdentical) << Case.Name;
+    }
+}
+
 TEST(Reflection, StartUpMakesTheDefaultObjectsOfNativeClasses)
 {
     ProcessNewlyLoadedUObjects();
