@@ -115,6 +115,14 @@ TEST(Reflection, StartUpMakesTheDefaultObjectsOfNativeClasses)
     EXPECT_TRUE(Default->IsRooted());
 }
 
+// A property of an enumeration without DECLARE_ENUM does not compile (PropertyFactory.h asserts this).
+enum class EUndeclaredMood : uint8
+{
+    Calm,
+};
+static_assert(TIsReflectedEnum<ETestMood>);
+static_assert(!TIsReflectedEnum<EUndeclaredMood>);
+
 TEST(Reflection, EnumerationsKeepTheirFullNameAndEnumerators)
 {
     UEnum* Enum = StaticEnum_ETestMood();
