@@ -47,6 +47,9 @@ void URPGGameInstanceBase::BindReflection(TClassBinder<URPGGameInstanceBase>& B)
     VM_PROPERTY(B, SaveUserIndex, EPropertyFlags::BlueprintReadWrite);
     VM_PROPERTY(B, OnSaveGameLoaded, EPropertyFlags::BlueprintAssignable);
     VM_PROPERTY(B, CurrentSaveGame, EPropertyFlags::Protected | EPropertyFlags::Transient);
+    VM_PROPERTY(B, bSavingEnabled, EPropertyFlags::Protected);
+    VM_PROPERTY(B, bCurrentlySaving, EPropertyFlags::Protected);
+    VM_PROPERTY(B, bPendingSaveRequested, EPropertyFlags::Protected);
 
     constexpr EFunctionFlags Callable = EFunctionFlags::BlueprintCallable | EFunctionFlags::Public;
     constexpr EFunctionFlags PureConst = Callable | EFunctionFlags::BlueprintPure | EFunctionFlags::Const;

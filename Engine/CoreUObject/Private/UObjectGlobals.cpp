@@ -35,6 +35,9 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
     {
         Outer = GetTransientPackage();
     }
+    checkf(bMakingDefaultObject || Class->CanBeWithin(Outer),
+           "an object of class %s exists only within a %s, but the outer given is %s; pass such an outer",
+           *Class->GetName(), *Class->GetClassWithin()->GetName(), *Outer->GetPathName());
     if (Name.IsNone())
     {
         Name = MakeUniqueObjectName(Outer, Class);

@@ -32,6 +32,7 @@ UClass* DefaultInputComponentClass()
 
 void APawn::BindReflection(TClassBinder<APawn>& B)
 {
+    B.Config("Game");
     VM_PROPERTY(B, Controller, EPropertyFlags::ReplicatedUsing).SetRepNotify("OnRep_Controller");
     VM_PROPERTY(B, RemoteViewPitch, EPropertyFlags::Replicated);
     VM_FUNCTION(B, OnRep_Controller, EFunctionFlags::None);

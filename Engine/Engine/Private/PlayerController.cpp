@@ -10,6 +10,8 @@
 #include "Engine/PlayerCameraManager.h"
 #include "Engine/World.h"
 
+#include <cstdio>
+
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
 
 void APlayerController::BindReflection(TClassBinder<APlayerController>& B)
@@ -108,6 +110,13 @@ void APlayerController::AddCheats(bool bForce)
     const bool bAllowed = bForce || (GEngine && GEngine->bAllowCheats);
     if (CheatManager || !bAllowed || !CheatClass)
     {
+        return;
+    }
+    if (!CheatClass->CanBeWithin(this))
+    {
+        // The cheat class comes from configuration or content: a mismatch costs the cheats, not the game.
+        std::fprintf(stderr, "Cheat class %s exists only within a %s; %s gets no cheat manager\n",
+                     *CheatClass->GetName(), *CheatClass->GetClassWithin()->GetName(), *GetName());
         return;
     }
     CheatManager = NewObject<UCheatManager>(this, CheatClass);

@@ -66,6 +66,54 @@ public:
 };
 IMPLEMENT_CONTENT_CLASS(AConsoleTestController, "/Game/Tests")
 
+/** Cheats that exist only within an AConsoleTestController, and content's subclass of them. */
+class UBoundTestCheats : public UCheatManager
+{
+    DECLARE_CLASS(UBoundTestCheats, UCheatManager)
+
+public:
+    using UCheatManager::UCheatManager;
+
+    static void BindReflection(TClassBinder<UBoundTestCheats>& B) { B.Within<AConsoleTestController>(); }
+};
+IMPLEMENT_CLASS(UBoundTestCheats, "/Script/EngineTests")
+
+class UContentBoundTestCheats : public UBoundTestCheats
+{
+    DECLARE_CLASS(UContentBoundTestCheats, UBoundTestCheats)
+
+public:
+    using UBoundTestCheats::UBoundTestCheats;
+};
+IMPLEMENT_CONTENT_CLASS(UContentBoundTestCheats, "/Game/Tests")
+
+TEST(CheatManager, ACheatClassWithinAControllerClassIsMadeOnlyForSuchControllers)
+{
+    FTestEngine Engine;
+    FTestWorld World;
+    EXPECT_EQ(UCheatManager::StaticClass()->GetClassWithin(), nullptr) << "any outer";
+    EXPECT_EQ(UContentBoundTestCheats::StaticClass()->GetClassWithin(), AConsoleTestController::StaticClass())
+        << "inherited";
+
+    for (UClass* CheatClass : {UBoundTestCheats::StaticClass(), UContentBoundTestCheats::StaticClass()})
+    {
+        APlayerController* Other = World.Spawn<APlayerController>();
+        Other->CheatClass = CheatClass;
+        Other->AddCheats(true);
+        EXPECT_EQ(Other->CheatManager, nullptr) << *CheatClass->GetName();
+
+        AConsoleTestController* Own = World.Spawn<AConsoleTestController>();
+        Own->CheatClass = CheatClass;
+        Own->AddCheats(true);
+        ASSERT_NE(Own->CheatManager, nullptr) << *CheatClass->GetName();
+        EXPECT_EQ(Own->CheatManager->GetClass(), CheatClass);
+    }
+
+    APlayerController* Other = World.Spawn<APlayerController>();
+    EXPECT_DEATH(NewObject<UBoundTestCheats>(Other), "exists only within a ConsoleTestController");
+    EXPECT_DEATH(NewObject<UBoundTestCheats>(), "exists only within a ConsoleTestController");
+}
+
 TEST(CheatManager, MadeOnceAtSpawnOnlyWhenTheEngineAllowsCheats)
 {
     FTestEngine Engine;

@@ -326,6 +326,37 @@ TEST_F(GameInstanceSave, ScriptCanNameAnotherSlotAndUserIndex)
     EXPECT_TRUE(GameInstance->LoadOrCreateSaveGame());
 }
 
+TEST_F(GameInstanceSave, TheSavingStateIsReflectedButHiddenFromScript)
+{
+    const char* const Names[] = {"bSavingEnabled", "bCurrentlySaving", "bPendingSaveRequested"};
+    auto Flags = [this, &Names]
+    {
+        TArray<bool> Values;
+        for (const char* Name : Names)
+        {
+            const FProperty* Property = URPGGameInstanceBase::StaticClass()->FindPropertyByName(FName(Name));
+            EXPECT_NE(Property, nullptr) << Name;
+            if (!Property)
+            {
+                return Values;
+            }
+            EXPECT_TRUE(Property->HasAnyPropertyFlags(EPropertyFlags::Protected)) << Name;
+            EXPECT_FALSE(Property->HasAnyPropertyFlags(EPropertyFlags::BlueprintVisible | EPropertyFlags::Edit))
+                << Name;
+            Values.Add(*Property->ContainerPtrToValuePtr<bool>(GameInstance));
+        }
+        return Values;
+    };
+    EXPECT_EQ(Flags(), (TArray<bool>{false, false, false}));
+
+    GameInstance->SetSavingEnabled(true);
+    GameInstance->ResetSaveGame();
+    EXPECT_TRUE(GameInstance->WriteSaveGame());
+    EXPECT_TRUE(GameInstance->WriteSaveGame());
+    EXPECT_EQ(Flags(), (TArray<bool>{true, true, true})) << "one write running, one waiting";
+    Frame();
+}
+
 TEST(GameInstanceItemSlots, ASlotIsValidBelowTheCountOfAConfiguredType)
 {
     ProcessNewlyLoadedUObjects();

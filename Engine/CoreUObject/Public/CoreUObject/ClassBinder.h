@@ -151,6 +151,13 @@ public:
                                                   { return static_cast<InterfaceType*>(static_cast<T*>(Object)); }});
     }
 
+    /** Objects of the class exist only within an OuterType: the engine refuses to make one under another outer. */
+    template <typename OuterType>
+    void Within()
+    {
+        Class->SetClassWithin(OuterType::StaticClass());
+    }
+
     /** The configuration category of the class ("Game", "Engine", "Input"). */
     void Config(const char* Category) { Class->SetConfigName(FName(Category)); }
     void ClassFlags(EClassFlags Flags) { Class->AddClassFlags(Flags); }

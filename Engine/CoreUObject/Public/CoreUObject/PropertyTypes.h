@@ -434,7 +434,24 @@ public:
     }
     FProperty* GetElementProperty() const { return Element.get(); }
     FString GetCPPType() const override { return "TSet<" + Element->GetCPPType() + ">"; }
-    bool Identical(const void*, const void*) const override { return false; }
+    /** The same elements, in whatever order. */
+    bool Identical(const void* A, const void* B) const override
+    {
+        const TSet<ElementType>& Left = this->GetValue(A);
+        const TSet<ElementType>& Right = this->GetValue(B);
+        if (Left.Num() != Right.Num())
+        {
+            return false;
+        }
+        for (const ElementType& Value : Left)
+        {
+            if (!Right.Contains(Value))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
     bool ContainsObjectReference() const override { return Element->ContainsObjectReference(); }
     /** Elements keep their objects alive; destroyed ones become null, and equal elements fold into one. */
     void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override

@@ -55,7 +55,8 @@ public:
     UCheatManager* CheatManager = nullptr;
 
     /**
-     * Makes the cheat manager of CheatClass once, when the engine allows cheats (or bForce), and initialises it.
+     * Makes the cheat manager of CheatClass once, when the engine allows cheats (or bForce), and initialises it;
+     * none when CheatClass exists only within another class of controller (a message says so).
      * Called after the controller's components are initialised; content may call it again later.
      */
     virtual void AddCheats(bool bForce = false);
