@@ -3,6 +3,7 @@
 #include "Core/Config.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
+#include "Engine/AsyncSaveGameQueue.h"
 #include "Engine/GameInstance.h"
 #include "Engine/GameModeBase.h"
 #include "Engine/LocalPlayer.h"
@@ -120,6 +121,10 @@ void UGameEngine::CreateGameInstance()
 
 void UGameEngine::PreExit()
 {
+    // A save requested during the last frames is written and reported before the game instance goes.
+    while (FAsyncSaveGameQueue::Get().DeliverCompletions() > 0)
+    {
+    }
     if (GameInstance)
     {
         GameInstance->Shutdown();

@@ -11,7 +11,8 @@ class UWorld;
  * The engine of a running game (as against a tool): it owns the game window and the game instance. Init makes
  * the window, then the game instance of the configured class ("[/Script/EngineSettings.GameMapsSettings]
  * GameInstanceClass", the engine's own UGameInstance for none or an unusable class), calls its Init and makes its
- * local player. Start then plays the default map; PreExit shuts the game instance down before the modules.
+ * local player. Start then plays the default map; PreExit finishes the save writes still running (delivering their
+ * completions), then shuts the game instance down before the modules.
  */
 class UGameEngine : public UEngine
 {
