@@ -36,6 +36,14 @@ int32 ParseFrames(const FString& Text)
     return Value < 0 ? 0 : (Value > INT32_MAX ? INT32_MAX : static_cast<int32>(Value));
 }
 
+/** Folder as an absolute path, for messages that must say where the program looked. */
+FString AbsoluteFolder(const FString& Folder)
+{
+    std::error_code Error;
+    const std::filesystem::path Absolute = std::filesystem::absolute(*Folder, Error).lexically_normal();
+    return Error ? Folder : FString(Absolute.string());
+}
+
 /** The commands of -ExecCmds: separated by ';', empty ones dropped. */
 TArray<FString> SplitCommands(const FString& Text)
 {
@@ -189,7 +197,7 @@ int32 FEngineLoop::PreInit(int32 ArgC, const char* const* ArgV)
         std::fprintf(stderr,
                      "Cannot start: %s.\nLooked for the project's Config/DefaultEngine.ini in the folder %s; run from "
                      "the project's folder or point at it with -ProjectDir=<folder>.\n",
-                     *Problem, *FPaths::ProjectDir());
+                     *Problem, *AbsoluteFolder(FPaths::ProjectDir()));
         return StartupErrorExitCode;
     }
 
