@@ -148,7 +148,8 @@ void UWorld::Tick(float DeltaSeconds)
     }
     ++FrameCount;
     DeltaTimeSeconds = DeltaSeconds;
-    TimeSeconds += DeltaSeconds;
+    // One clock: the world's time is the timer manager's, already advanced while this frame's timers fire.
+    TimeSeconds = static_cast<float>(TimerManager->GetTime() + static_cast<double>(DeltaSeconds));
     TimerManager->Tick(DeltaSeconds);
     const TArray<AActor*> Snapshot = Actors;
     for (AActor* Actor : Snapshot)

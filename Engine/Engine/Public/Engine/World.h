@@ -95,7 +95,10 @@ public:
     void Tick(float DeltaSeconds);
     /** The duration of the current (last) frame, in seconds. */
     float GetDeltaSeconds() const { return DeltaTimeSeconds; }
-    /** Seconds of play so far: the sum of the frames' delta times. */
+    /**
+     * Seconds of play so far: the sum of the frames' delta times, read from the timer manager's clock (so effects,
+     * which read this, and timers agree on the time).
+     */
     float GetTimeSeconds() const { return TimeSeconds; }
     /** The frames ticked so far. */
     uint64 GetFrameCount() const { return FrameCount; }
