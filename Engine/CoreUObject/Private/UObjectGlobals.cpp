@@ -103,3 +103,37 @@ TArray<UObject*> GetObjectsOfClass(const UClass* Class, bool bIncludeTemplates)
     }
     return Result;
 }
+
+namespace
+{
+FObjectLoaderFunction& RegisteredObjectLoader()
+{
+    static FObjectLoaderFunction Loader = nullptr;
+    return Loader;
+}
+
+UObject* OfClassOrNull(UObject* Object, const UClass* Class)
+{
+    return IsValid(Object) && (!Class || Object->IsA(Class)) ? Object : nullptr;
+}
+} // namespace
+
+void SetObjectLoader(FObjectLoaderFunction Loader)
+{
+    RegisteredObjectLoader() = Loader;
+}
+
+UObject* StaticLoadObject(const UClass* Class, const FString& PathName)
+{
+    const FString Path = PathName.TrimStartAndEnd();
+    if (Path.IsEmpty())
+    {
+        return nullptr;
+    }
+    if (UObject* Found = OfClassOrNull(StaticFindObject(nullptr, Path), Class))
+    {
+        return Found;
+    }
+    FObjectLoaderFunction Loader = RegisteredObjectLoader();
+    return Loader ? OfClassOrNull(Loader(Path), Class) : nullptr;
+}

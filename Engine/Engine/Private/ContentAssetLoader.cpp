@@ -325,3 +325,13 @@ TArray<FString> FContentAssetLoader::FindAssetPackages(const FString& ContentFol
     }
     return Packages;
 }
+
+namespace
+{
+/** Object references in text ("/Game/Input/IA_Jump") load the content asset they name. */
+const bool bContentLoaderRegistered = []
+{
+    SetObjectLoader(&FContentAssetLoader::LoadAsset);
+    return true;
+}();
+} // namespace

@@ -5,6 +5,8 @@
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/Actor.h"
+#include "Engine/Engine.h"
+#include "Engine/GameModeBase.h"
 #include "Engine/PlayerController.h"
 #include "Engine/SceneComponent.h"
 #include "Engine/TimerManager.h"
@@ -16,6 +18,8 @@ void UWorld::BindReflection(TClassBinder<UWorld>& B)
 {
     VM_PROPERTY(B, Actors, EPropertyFlags::Transient);
     VM_PROPERTY(B, OwningGameInstance, EPropertyFlags::Transient);
+    VM_PROPERTY(B, AuthorityGameMode, EPropertyFlags::Transient);
+    VM_PROPERTY(B, GameModeOverride, EPropertyFlags::Transient);
     VM_PROPERTY(B, TimeSeconds, EPropertyFlags::Transient);
     VM_PROPERTY(B, DeltaTimeSeconds, EPropertyFlags::Transient);
     VM_FUNCTION(B, GetTimeSeconds, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
@@ -68,6 +72,7 @@ void UWorld::DestroyWorld()
         }
     }
     Actors.Empty();
+    AuthorityGameMode = nullptr;
     SubsystemCollection.Deinitialize();
     TimerManager->ClearAllTimers();
     bBegunPlay = false;
@@ -76,6 +81,49 @@ void UWorld::DestroyWorld()
 }
 
 void UWorld::BeginPlay()
+{
+    if (bBegunPlay || bIsTearingDown)
+    {
+        return;
+    }
+    if (IsValid(AuthorityGameMode))
+    {
+        AuthorityGameMode->StartPlay();
+    }
+    NotifyBeginPlay();
+}
+
+bool UWorld::SetGameMode(UClass* GameModeClass)
+{
+    if (AuthorityGameMode || bIsTearingDown || !GameModeClass ||
+        !GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
+    {
+        return false;
+    }
+    AuthorityGameMode = SpawnActor<AGameModeBase>(GameModeClass);
+    if (AuthorityGameMode && GEngine)
+    {
+        GEngine->LogMessage("LogWorld", FString::Printf("%s plays under the game mode %s", *GetName(),
+                                                        *AuthorityGameMode->GetClass()->GetName()));
+    }
+    return AuthorityGameMode != nullptr;
+}
+
+APlayerController* UWorld::SpawnPlayActor(UPlayer* Player)
+{
+    if (!IsValid(AuthorityGameMode))
+    {
+        return nullptr;
+    }
+    APlayerController* Controller = AuthorityGameMode->Login(Player);
+    if (Controller)
+    {
+        AuthorityGameMode->PostLogin(Controller);
+    }
+    return Controller;
+}
+
+void UWorld::NotifyBeginPlay()
 {
     if (bBegunPlay || bIsTearingDown)
     {
@@ -100,7 +148,8 @@ void UWorld::Tick(float DeltaSeconds)
     }
     ++FrameCount;
     DeltaTimeSeconds = DeltaSeconds;
-    TimeSeconds += DeltaSeconds;
+    // One clock: the world's time is the timer manager's, already advanced while this frame's timers fire.
+    TimeSeconds = static_cast<float>(TimerManager->GetTime() + static_cast<double>(DeltaSeconds));
     TimerManager->Tick(DeltaSeconds);
     const TArray<AActor*> Snapshot = Actors;
     for (AActor* Actor : Snapshot)

@@ -92,12 +92,8 @@ protected:
         }
     }
 
-    /** A frame as the engine runs it: finished writes are delivered, then the world ticks. */
-    void Frame()
-    {
-        FAsyncSaveGameQueue::Get().DeliverCompletions();
-        World.Tick();
-    }
+    /** One engine frame, which delivers the finished writes first. */
+    void Frame() { World.Tick(); }
 
     /** Stores a save game holding Items in the game instance's slot. */
     void StoreSlot(const TMap<FPrimaryAssetId, FRPGItemData>& Items)

@@ -116,6 +116,17 @@ public:
     template <typename ReturnType = void, typename... ArgTypes>
     ReturnType CallFunctionByName(FName Name, ArgTypes&&... Args);
 
+    /**
+     * Runs a command line such as "AddItem Potion 3" on this object: the first word names the function (found by
+     * FindFunction), each following word is read into the next parameter with its property's text import. Words
+     * are separated by spaces; double quotes and parentheses keep a value together ("Bob Smith", (X=1,Y=2)). A
+     * last FString parameter takes the rest of the line; missing trailing words leave their parameters at their
+     * defaults and words beyond the parameters are ignored. Only functions with parameter records
+     * (UFunction::HasParameterRecords) or without parameters can be run. False, with the reason in OutError and
+     * nothing run, when there is no such function or a word does not read.
+     */
+    bool CallFunctionByNameWithArguments(const FString& Command, FString* OutError = nullptr);
+
     /** Raises the event declared by Declared (a script event or a native event) through the reflection. */
     template <typename ClassType, typename ReturnType, typename... ParamTypes, typename... ArgTypes>
     ReturnType RaiseEvent(ReturnType (ClassType::*Declared)(ParamTypes...), FName Name, ArgTypes&&... Args);
