@@ -1,59 +1,44 @@
 #include "Engine/SaveGameSystem.h"
 
 #include "Core/Paths.h"
+#include "Core/PlatformFile.h"
 
 #include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
-std::filesystem::path SaveGamesDir()
+FString SaveGamesDir()
 {
-    return std::filesystem::path((FPaths::ProjectSavedDir() + "SaveGames/").ToStdString());
+    return FPaths::ProjectSavedDir() + "SaveGames/";
 }
 
-std::filesystem::path SlotFile(const FString& SlotName)
+FString SlotFile(const FString& SlotName)
 {
-    return SaveGamesDir() / (SlotName + ".sav").ToStdString();
+    return SaveGamesDir() + SlotName + ".sav";
 }
 
 /** A name no other write uses, in the slot's folder so that the rename stays on one file system. */
-std::filesystem::path TemporaryFileFor(const std::filesystem::path& SlotPath)
+FString TemporaryFileFor(const FString& SlotPath)
 {
     static std::atomic<uint64> Counter{0};
-    const FString Suffix = FString::Printf(".%d.%llu.tmp", static_cast<int32>(::getpid()),
-                                           static_cast<unsigned long long>(Counter.fetch_add(1)));
-    return SlotPath.parent_path() / (SlotPath.filename().string() + Suffix.ToStdString());
+    return SlotPath + FString::Printf(".%u.%llu.tmp", FPlatformFile::GetCurrentProcessId(),
+                                      static_cast<unsigned long long>(Counter.fetch_add(1)));
 }
 
-bool WriteAllAndFlush(const std::filesystem::path& Path, const TArray<uint8>& Bytes)
+std::error_code WriteAllAndFlush(const FString& Path, const TArray<uint8>& Bytes)
 {
-    const int File = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (File < 0)
+    FPlatformFile::FWriteHandle File;
+    std::error_code Error = FPlatformFile::OpenForWrite(Path, File);
+    if (!Error)
     {
-        return false;
+        Error = FPlatformFile::Write(File, Bytes.GetData(), Bytes.Num());
     }
-    bool bWritten = true;
-    int64 Done = 0;
-    while (bWritten && Done < Bytes.Num())
+    if (!Error)
     {
-        const ssize_t Count = ::write(File, Bytes.GetData() + Done, static_cast<std::size_t>(Bytes.Num() - Done));
-        if (Count < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        bWritten = Count > 0;
-        Done += Count > 0 ? Count : 0;
+        Error = FPlatformFile::Flush(File);
     }
-    bWritten = bWritten && ::fsync(File) == 0;
-    return ::close(File) == 0 && bWritten;
+    const std::error_code CloseError = FPlatformFile::Close(File);
+    return Error ? Error : CloseError;
 }
 } // namespace
 
@@ -76,13 +61,12 @@ bool FSaveGameSystem::IsValidSlotName(const FString& SlotName)
 
 FString FSaveGameSystem::GetSlotPath(const FString& SlotName)
 {
-    return IsValidSlotName(SlotName) ? FString(SlotFile(SlotName).string()) : FString();
+    return IsValidSlotName(SlotName) ? SlotFile(SlotName) : FString();
 }
 
 bool FSaveGameSystem::DoesSaveGameExist(const FString& SlotName)
 {
-    std::error_code Error;
-    return IsValidSlotName(SlotName) && std::filesystem::is_regular_file(SlotFile(SlotName), Error);
+    return IsValidSlotName(SlotName) && FPlatformFile::FileExists(SlotFile(SlotName));
 }
 
 bool FSaveGameSystem::SaveGame(const FString& SlotName, const TArray<uint8>& Bytes)
@@ -92,23 +76,15 @@ bool FSaveGameSystem::SaveGame(const FString& SlotName, const TArray<uint8>& Byt
 
 bool FSaveGameSystem::WriteFileAtomically(const FString& FilePath, const TArray<uint8>& Bytes)
 {
-    const std::filesystem::path SlotPath(FilePath.ToStdString());
-    std::error_code Error;
-    std::filesystem::create_directories(SlotPath.parent_path(), Error);
-    if (Error)
+    const FString Folder = FPlatformFile::FromNativePath(FPlatformFile::ToNativePath(FilePath).parent_path());
+    if (!Folder.IsEmpty() && FPlatformFile::MakeDirectory(Folder))
     {
         return false;
     }
-    const std::filesystem::path Temporary = TemporaryFileFor(SlotPath);
-    if (!WriteAllAndFlush(Temporary, Bytes))
+    const FString Temporary = TemporaryFileFor(FilePath);
+    if (WriteAllAndFlush(Temporary, Bytes) || FPlatformFile::ReplaceFile(Temporary, FilePath))
     {
-        std::filesystem::remove(Temporary, Error);
-        return false;
-    }
-    std::filesystem::rename(Temporary, SlotPath, Error);
-    if (Error)
-    {
-        std::filesystem::remove(Temporary, Error);
+        FPlatformFile::DeleteFile(Temporary);
         return false;
     }
     return true;
@@ -117,32 +93,10 @@ bool FSaveGameSystem::WriteFileAtomically(const FString& FilePath, const TArray<
 bool FSaveGameSystem::LoadGame(const FString& SlotName, TArray<uint8>& OutBytes)
 {
     OutBytes.Empty();
-    if (!DoesSaveGameExist(SlotName))
-    {
-        return false;
-    }
-    std::ifstream File(SlotFile(SlotName), std::ios::binary | std::ios::ate);
-    if (!File)
-    {
-        return false;
-    }
-    const std::streamoff Size = File.tellg();
-    if (Size < 0 || Size > MaxSaveGameSize)
-    {
-        return false;
-    }
-    OutBytes.SetNum(static_cast<int32>(Size));
-    File.seekg(0);
-    if (Size > 0 && !File.read(reinterpret_cast<char*>(OutBytes.GetData()), Size))
-    {
-        OutBytes.Empty();
-        return false;
-    }
-    return true;
+    return DoesSaveGameExist(SlotName) && !FPlatformFile::ReadFile(SlotFile(SlotName), MaxSaveGameSize, OutBytes);
 }
 
 bool FSaveGameSystem::DeleteGame(const FString& SlotName)
 {
-    std::error_code Error;
-    return DoesSaveGameExist(SlotName) && std::filesystem::remove(SlotFile(SlotName), Error);
+    return DoesSaveGameExist(SlotName) && !FPlatformFile::DeleteFile(SlotFile(SlotName));
 }
