@@ -11,16 +11,17 @@
 
 namespace
 {
+// Never destroyed: a save's worker thread may still write while the process exits.
 std::mutex& FaultHookMutex()
 {
-    static std::mutex Mutex;
-    return Mutex;
+    static std::mutex* Mutex = new std::mutex;
+    return *Mutex;
 }
 
 FPlatformFile::FFaultHook& FaultHook()
 {
-    static FPlatformFile::FFaultHook Hook;
-    return Hook;
+    static FPlatformFile::FFaultHook* Hook = new FPlatformFile::FFaultHook;
+    return *Hook;
 }
 
 std::error_code AskFaultHook(FPlatformFile::EOperation Operation, const FString& Path)
