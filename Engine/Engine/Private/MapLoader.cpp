@@ -2,6 +2,7 @@
 
 #include "Core/Array.h"
 #include "Core/Paths.h"
+#include "Core/PlatformFile.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/Actor.h"
@@ -25,7 +26,7 @@ struct FActorSection
 
 bool ReadMapFile(const FString& Filename, FString& OutText)
 {
-    std::ifstream Stream(*Filename, std::ios::binary | std::ios::ate);
+    std::ifstream Stream(FPlatformFile::ToNativePath(Filename), std::ios::binary | std::ios::ate);
     if (!Stream)
     {
         return false;
