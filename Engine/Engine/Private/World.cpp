@@ -16,7 +16,6 @@ void UWorld::BindReflection(TClassBinder<UWorld>& B)
 {
     VM_PROPERTY(B, Actors, EPropertyFlags::Transient);
     VM_PROPERTY(B, OwningGameInstance, EPropertyFlags::Transient);
-    VM_PROPERTY(B, TimeSeconds, EPropertyFlags::Transient);
     VM_PROPERTY(B, DeltaTimeSeconds, EPropertyFlags::Transient);
     VM_FUNCTION(B, GetTimeSeconds, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
     VM_FUNCTION(B, GetDeltaSeconds, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
@@ -100,7 +99,6 @@ void UWorld::Tick(float DeltaSeconds)
     }
     ++FrameCount;
     DeltaTimeSeconds = DeltaSeconds;
-    TimeSeconds += DeltaSeconds;
     TimerManager->Tick(DeltaSeconds);
     const TArray<AActor*> Snapshot = Actors;
     for (AActor* Actor : Snapshot)
@@ -166,6 +164,11 @@ bool UWorld::DestroyActor(AActor* Actor, bool, bool)
     Actors.Remove(Actor);
     Actor->MarkDestroyed();
     return true;
+}
+
+float UWorld::GetTimeSeconds() const
+{
+    return static_cast<float>(TimerManager->GetTime());
 }
 
 UWorldSubsystem* UWorld::GetSubsystemBase(UClass* SubsystemClass) const
