@@ -100,3 +100,21 @@ TArray<UObject*> GetObjectsOfClass(const UClass* Class, bool bIncludeTemplates)
     }
     return Result;
 }
+
+TArray<UObject*> GetObjectsWithOuter(const UObject* Outer)
+{
+    TArray<UObject*> Result;
+    if (!Outer)
+    {
+        return Result;
+    }
+    for (UObject* Inner = Outer->FirstInner; Inner; Inner = Inner->NextInner)
+    {
+        if (!Inner->IsPendingKill())
+        {
+            Result.Add(Inner);
+        }
+    }
+    Result.Sort([](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
+    return Result;
+}
