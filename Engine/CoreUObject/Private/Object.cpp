@@ -52,6 +52,15 @@ void UObject::InitFromInitializer(const FObjectInitializer& ObjectInitializer)
     InternalIndex = FUObjectArray::Get().Allocate(this);
     FObjectNameIndex::Get().Add(this);
     bInNameIndex = true;
+    if (OuterPrivate)
+    {
+        NextInner = OuterPrivate->FirstInner;
+        if (NextInner)
+        {
+            NextInner->PrevInner = this;
+        }
+        OuterPrivate->FirstInner = this;
+    }
     GarbageCollectionPrivate::OnObjectCreated(this);
 }
 
@@ -74,6 +83,20 @@ void UObject::RemoveFromNameIndex()
     {
         FObjectNameIndex::Get().Remove(this);
         bInNameIndex = false;
+        if (PrevInner)
+        {
+            PrevInner->NextInner = NextInner;
+        }
+        else if (OuterPrivate)
+        {
+            OuterPrivate->FirstInner = NextInner;
+        }
+        if (NextInner)
+        {
+            NextInner->PrevInner = PrevInner;
+        }
+        PrevInner = nullptr;
+        NextInner = nullptr;
     }
 }
 

@@ -137,3 +137,21 @@ UObject* StaticLoadObject(const UClass* Class, const FString& PathName)
     FObjectLoaderFunction Loader = RegisteredObjectLoader();
     return Loader ? OfClassOrNull(Loader(Path), Class) : nullptr;
 }
+
+TArray<UObject*> GetObjectsWithOuter(const UObject* Outer)
+{
+    TArray<UObject*> Result;
+    if (!Outer)
+    {
+        return Result;
+    }
+    for (UObject* Inner = Outer->FirstInner; Inner; Inner = Inner->NextInner)
+    {
+        if (!Inner->IsPendingKill())
+        {
+            Result.Add(Inner);
+        }
+    }
+    Result.Sort([](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
+    return Result;
+}

@@ -20,7 +20,6 @@ void UWorld::BindReflection(TClassBinder<UWorld>& B)
     VM_PROPERTY(B, OwningGameInstance, EPropertyFlags::Transient);
     VM_PROPERTY(B, AuthorityGameMode, EPropertyFlags::Transient);
     VM_PROPERTY(B, GameModeOverride, EPropertyFlags::Transient);
-    VM_PROPERTY(B, TimeSeconds, EPropertyFlags::Transient);
     VM_PROPERTY(B, DeltaTimeSeconds, EPropertyFlags::Transient);
     VM_FUNCTION(B, GetTimeSeconds, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
     VM_FUNCTION(B, GetDeltaSeconds, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
@@ -148,8 +147,6 @@ void UWorld::Tick(float DeltaSeconds)
     }
     ++FrameCount;
     DeltaTimeSeconds = DeltaSeconds;
-    // One clock: the world's time is the timer manager's, already advanced while this frame's timers fire.
-    TimeSeconds = static_cast<float>(TimerManager->GetTime() + static_cast<double>(DeltaSeconds));
     TimerManager->Tick(DeltaSeconds);
     const TArray<AActor*> Snapshot = Actors;
     for (AActor* Actor : Snapshot)
@@ -215,6 +212,11 @@ bool UWorld::DestroyActor(AActor* Actor, bool, bool)
     Actors.Remove(Actor);
     Actor->MarkDestroyed();
     return true;
+}
+
+float UWorld::GetTimeSeconds() const
+{
+    return static_cast<float>(TimerManager->GetTime());
 }
 
 UWorldSubsystem* UWorld::GetSubsystemBase(UClass* SubsystemClass) const

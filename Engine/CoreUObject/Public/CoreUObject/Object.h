@@ -148,13 +148,14 @@ private:
     friend class UClass;
     friend class FGarbageCollector;
     friend void ReflectionPrivate::SetObjectClass(UObject* Object, UClass* Class);
+    friend TArray<UObject*> GetObjectsWithOuter(const UObject* Outer);
 
     template <typename ReturnType, typename SignatureKey, typename StorageTuple, std::size_t... Indices>
     ReturnType InvokeWithStorage(UFunction* Function, StorageTuple& Storage, std::index_sequence<Indices...>);
     void CheckSignature(const UFunction* Function, const std::type_info& Signature) const;
 
     void InitFromInitializer(const FObjectInitializer& ObjectInitializer);
-    /** Takes the object out of the name index; its outer must still be in memory. */
+    /** Takes the object out of the name index and its outer's inners; its outer must still be in memory. */
     void RemoveFromNameIndex();
     /** Gives the object's slot back: weak pointers to it read null from now on. */
     void ReleaseSlot();
@@ -165,6 +166,10 @@ private:
     std::atomic<uint32> FlagsPrivate{RF_NoFlags};
     int32 InternalIndex = INDEX_NONE;
     bool bInNameIndex = false;
+    /** The objects whose outer this is, newest first, linked through their NextInner and PrevInner. */
+    UObject* FirstInner = nullptr;
+    UObject* NextInner = nullptr;
+    UObject* PrevInner = nullptr;
 };
 
 /** True for a live object: not null and not destroyed. */

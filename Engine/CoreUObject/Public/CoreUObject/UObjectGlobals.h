@@ -56,3 +56,8 @@ T* LoadObject(const FString& PathName)
 
 /** Every live object of Class or a subclass, in creation order of their slots. */
 TArray<UObject*> GetObjectsOfClass(const UClass* Class, bool bIncludeTemplates = false);
+/**
+ * Every live object directly inside Outer (templates included), in the order GetObjectsOfClass gives; costs
+ * Outer's own inners, not a walk over every object.
+ */
+TArray<UObject*> GetObjectsWithOuter(const UObject* Outer);

@@ -38,8 +38,8 @@ struct FActorSpawnParameters
 };
 
 /**
- * One world: its actors (in spawn order), its timers and its clock. A world is made with CreateWorld, which roots
- * it, and torn down with DestroyWorld. Worlds are independent: a test makes its own.
+ * One world: its actors (in spawn order), its timers and its clock (the timer manager's). A world is made with
+ * CreateWorld, which roots it, and torn down with DestroyWorld. Worlds are independent: a test makes its own.
  *
  * A frame (Tick): the clock advances, then the timers fire (FTimerManager), then every actor that was in the
  * world when the actor pass began ticks in spawn order, each followed by its ticking components in the order they
@@ -96,10 +96,10 @@ public:
     /** The duration of the current (last) frame, in seconds. */
     float GetDeltaSeconds() const { return DeltaTimeSeconds; }
     /**
-     * Seconds of play so far: the sum of the frames' delta times, read from the timer manager's clock (so effects,
-     * which read this, and timers agree on the time).
+     * Seconds of play so far: the sum of the frames' delta times. This is the timer manager's clock, so a timer
+     * and an effect that read the time agree.
      */
-    float GetTimeSeconds() const { return TimeSeconds; }
+    float GetTimeSeconds() const;
     /** The frames ticked so far. */
     uint64 GetFrameCount() const { return FrameCount; }
 
@@ -188,7 +188,6 @@ private:
     UGameInstance* OwningGameInstance = nullptr;
     std::unique_ptr<FTimerManager> TimerManager;
     FSubsystemCollectionBase SubsystemCollection;
-    float TimeSeconds = 0.0f;
     float DeltaTimeSeconds = 0.0f;
     float GravityZ = -980.0f;
     uint64 FrameCount = 0;
