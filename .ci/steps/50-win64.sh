@@ -24,12 +24,21 @@ trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
 
 ctest --preset win64
 
+# Each run plays in a fresh copy of the project (its own Saved/), so both start from no save and nothing is
+# written into the tree. The Windows program finds the project as its working folder.
+play_in_copy() {
+    local project
+    project="$(mktemp -d)"
+    cp -r Config Content "$project/"
+    (cd "$project" && env -u VM_PROJECT_DIR timeout 180 "$@" -Frames=600 </dev/null | tr -d '\r')
+    rm -rf "$project"
+}
+
 echo "Running Build/win64/Vellmoor-Win64-Shipping.exe -Frames=600 under wine"
-timeout 180 "$wine64" ./Build/win64/Vellmoor-Win64-Shipping.exe -Frames=600 </dev/null | tr -d '\r' \
-    >Build/win64/transcript.txt
+play_in_copy "$wine64" "$PWD/Build/win64/Vellmoor-Win64-Shipping.exe" >Build/win64/transcript.txt
 cat Build/win64/transcript.txt
 if [[ -x Build/ci/Vellmoor ]]; then
     # The same level, the same transcript as on Linux.
-    timeout 120 ./Build/ci/Vellmoor -Frames=600 </dev/null >Build/win64/transcript-linux.txt
+    play_in_copy "$PWD/Build/ci/Vellmoor" >Build/win64/transcript-linux.txt
     diff -u Build/win64/transcript-linux.txt Build/win64/transcript.txt
 fi
