@@ -1,6 +1,7 @@
 #include "Engine/MapLoader.h"
 
 #include "Core/Array.h"
+#include "Core/KeyValueReader.h"
 #include "Core/Paths.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/UObjectGlobals.h"
@@ -14,11 +15,8 @@
 
 namespace
 {
-struct FActorSection
-{
-    int32 Line = 0;
-    TArray<TPair<FString, FString>> Values;
-};
+using FActorSection = FKeyValueReader::FSection;
+using FEntry = FKeyValueReader::FEntry;
 
 bool ReadMapFile(const FString& Filename, FString& OutText)
 {
@@ -65,50 +63,28 @@ bool ParseTriple(const FString& Text, float& OutA, float& OutB, float& OutC)
     return true;
 }
 
+/** The map's [Actor] sections in file order; any other section is reported and skipped. */
 TArray<FActorSection> ParseSections(const FString& Text, const FString& MapName)
 {
-    TArray<FActorSection> Sections;
-    TArray<FString> Lines;
-    Text.Replace("\r", "").ParseIntoArray(Lines, "\n", false);
-    bool bInActor = false;
-    for (int32 Index = 0; Index < Lines.Num(); ++Index)
+    const FKeyValueReader::FFormat MapFormat{.bSections = true, .bOperations = false, .bNameKeys = true};
+    FKeyValueReader::FResult Read = FKeyValueReader::Read(Text, MapName, MapFormat);
+    TArray<FActorSection> Actors;
+    for (FActorSection& Section : Read.Sections)
     {
-        const FString Line = Lines[Index].TrimStartAndEnd();
-        if (Line.IsEmpty() || Line.StartsWith(";") || Line.StartsWith("#"))
+        if (Section.Name.Equals("Actor", ESearchCase::IgnoreCase))
         {
+            Actors.Add(std::move(Section));
             continue;
         }
-        if (Line.StartsWith("["))
-        {
-            bInActor = Line.Equals("[Actor]", ESearchCase::IgnoreCase);
-            if (bInActor)
-            {
-                Sections.Add(FActorSection{Index + 1, {}});
-            }
-            else
-            {
-                std::fprintf(stderr, "Map %s line %d: skipping unknown section %s\n", *MapName, Index + 1, *Line);
-            }
-            continue;
-        }
-        FString Key;
-        FString Value;
-        if (!bInActor || !Line.Split("=", &Key, &Value))
-        {
-            std::fprintf(stderr, "Map %s line %d: skipping a line outside an [Actor] section or without '='\n",
-                         *MapName, Index + 1);
-            continue;
-        }
-        Sections.Last().Values.Add({Key.TrimStartAndEnd(), Value.TrimStartAndEnd()});
+        FKeyValueReader::ReportSkipped(MapName, Section.Line,
+                                       "the unknown section [" + Section.Name + "] and its lines");
     }
-    return Sections;
+    return Actors;
 }
 
-const FString* FindValue(const FActorSection& Section, const char* Key)
+const FEntry* FindEntry(const FActorSection& Section, const char* Key)
 {
-    const auto* Found =
-        Section.Values.FindByPredicate([Key](const TPair<FString, FString>& P) { return P.Key == Key; });
-    return Found ? &Found->Value : nullptr;
+    return Section.Entries.FindByPredicate([Key](const FEntry& Entry) { return Entry.Key == Key; });
 }
 
 UClass* FindActorClass(const FString& ClassPath)
@@ -119,11 +95,11 @@ UClass* FindActorClass(const FString& ClassPath)
 
 bool PlaceActor(UWorld* World, const FActorSection& Section, const FString& MapName)
 {
-    const FString* ClassPath = FindValue(Section, "Class");
-    UClass* Class = ClassPath ? FindActorClass(*ClassPath) : nullptr;
+    const FEntry* ClassEntry = FindEntry(Section, "Class");
+    UClass* Class = ClassEntry ? FindActorClass(ClassEntry->Value) : nullptr;
     if (!Class)
     {
-        std::fprintf(stderr, "Map %s line %d: skipping an actor without a known actor class\n", *MapName, Section.Line);
+        FKeyValueReader::ReportSkipped(MapName, Section.Line, "an actor without a known actor class");
         return false;
     }
     FVector Location;
@@ -131,29 +107,30 @@ bool PlaceActor(UWorld* World, const FActorSection& Section, const FString& MapN
     FActorSpawnParameters Params;
     TArray<FName> Tags;
     FContentAssetLoader::FParsedAsset Properties;
-    for (const TPair<FString, FString>& Pair : Section.Values)
+    Properties.SourceName = MapName;
+    for (const FEntry& Entry : Section.Entries)
     {
         bool bRead = true;
-        if (Pair.Key == "Class")
+        if (Entry.Key == "Class")
         {
             continue;
         }
-        if (Pair.Key == "Name")
+        if (Entry.Key == "Name")
         {
-            Params.Name = FName(Pair.Value);
+            Params.Name = FName(Entry.Value);
         }
-        else if (Pair.Key == "Location")
+        else if (Entry.Key == "Location")
         {
-            bRead = ParseTriple(Pair.Value, Location.X, Location.Y, Location.Z);
+            bRead = ParseTriple(Entry.Value, Location.X, Location.Y, Location.Z);
         }
-        else if (Pair.Key == "Rotation")
+        else if (Entry.Key == "Rotation")
         {
-            bRead = ParseTriple(Pair.Value, Rotation.Pitch, Rotation.Yaw, Rotation.Roll);
+            bRead = ParseTriple(Entry.Value, Rotation.Pitch, Rotation.Yaw, Rotation.Roll);
         }
-        else if (Pair.Key == "Tags")
+        else if (Entry.Key == "Tags")
         {
             TArray<FString> Names;
-            Pair.Value.ParseIntoArray(Names, ",", true);
+            Entry.Value.ParseIntoArray(Names, ",", true);
             for (const FString& TagName : Names)
             {
                 Tags.Add(FName(TagName.TrimStartAndEnd()));
@@ -161,18 +138,19 @@ bool PlaceActor(UWorld* World, const FActorSection& Section, const FString& MapN
         }
         else
         {
-            Properties.Values.Add(Pair);
+            Properties.Values.Add(TPair<FString, FString>{Entry.Key, Entry.Value});
+            Properties.ValueLines.Add(Entry.Line);
         }
         if (!bRead)
         {
-            std::fprintf(stderr, "Map %s line %d: skipping %s=%s: not three numbers\n", *MapName, Section.Line,
-                         *Pair.Key, *Pair.Value);
+            FKeyValueReader::ReportSkipped(MapName, Entry.Line,
+                                           Entry.Key + "=" + Entry.Value + " is not three numbers");
         }
     }
     AActor* Actor = World->SpawnActor(Class, &Location, &Rotation, Params);
     if (!Actor)
     {
-        std::fprintf(stderr, "Map %s line %d: the world refused the actor\n", *MapName, Section.Line);
+        FKeyValueReader::ReportSkipped(MapName, Section.Line, "an actor that the world refused (is its name taken?)");
         return false;
     }
     Actor->Tags.Append(Tags);

@@ -16,8 +16,9 @@ class UWorld;
  *     Tags=EnemySpawn,Checkpoint        (optional)
  *     InitialSpawnDelayTime=1.5         (any other key: an editable property of the class)
  *
- * A map is outside input: a path that leaves Content/ loads nothing; a section with no usable actor class, a name
- * already taken, or a value that does not read is skipped with a message on stderr; nothing crashes.
+ * A map is outside input, read by FKeyValueReader: a path that leaves Content/ loads nothing; a line that does not
+ * read, a section other than [Actor], a section with no usable actor class, a name already taken, or a value that
+ * does not read is skipped with a message naming the map and the line; nothing crashes.
  */
 class FMapLoader
 {
