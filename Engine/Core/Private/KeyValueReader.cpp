@@ -181,66 +181,90 @@ FString UnquoteField(const FString& Value)
     }
     return Plain;
 }
-} // namespace
-
-FKeyValueReader::FResult FKeyValueReader::Read(const FString& Text, const FString& SourceName, const FFormat& Format)
+/** The state of one Read: the section that entries go to, and what was read so far. */
+struct FLineReader
 {
-    FResult Result;
-    if (!Format.bSections)
+    FLineReader(const FString& InSourceName, const FKeyValueReader::FFormat& InFormat)
+        : SourceName(InSourceName)
+        , Format(InFormat)
     {
-        Result.Sections.Add(FSection());
+        if (!Format.bSections)
+        {
+            Current = Result.Sections.Add(FKeyValueReader::FSection());
+        }
     }
-    // None before the first header and after a header that did not read (whose entries go with it).
-    int32 Current = Format.bSections ? INDEX_NONE : 0;
-    bool bInBrokenSection = false;
-    const TArray<FString> Lines = SplitLines(Text);
-    for (int32 Index = 0; Index < Lines.Num(); ++Index)
+
+    void ReadLine(const FString& Line, int32 LineNumber)
     {
-        const int32 LineNumber = Index + 1;
-        const FString Line = Lines[Index].TrimStartAndEnd();
         if (IsComment(Line))
         {
-            continue;
+            return;
         }
         if (Line[0] == '[')
         {
-            FString Name;
-            if (!Format.bSections)
-            {
-                Result.Problems.Add(
-                    ReportSkipped(SourceName, LineNumber, "a section header in a text without sections"));
-            }
-            else if (!ReadHeader(Line, Name))
-            {
-                Result.Problems.Add(ReportSkipped(
-                    SourceName, LineNumber, "a section header without its name or closing ']', with its entries"));
-                Current = INDEX_NONE;
-                bInBrokenSection = true;
-            }
-            else
-            {
-                Current = Result.Sections.Add(FSection{LineNumber, Name, {}});
-            }
-            continue;
+            ReadHeaderLine(Line, LineNumber);
+            return;
         }
         if (Current == INDEX_NONE)
         {
             if (!bInBrokenSection)
             {
-                Result.Problems.Add(ReportSkipped(SourceName, LineNumber, "an entry before the first [Section]"));
+                Skip(LineNumber, "an entry before the first [Section]");
             }
-            continue;
+            return;
         }
-        FEntry Entry;
+        FKeyValueReader::FEntry Entry;
         FString Problem;
         if (!ReadEntry(Line, LineNumber, Format, Entry, Problem))
         {
-            Result.Problems.Add(ReportSkipped(SourceName, LineNumber, Problem));
-            continue;
+            Skip(LineNumber, Problem);
+            return;
         }
         Result.Sections[Current].Entries.Add(std::move(Entry));
     }
-    return Result;
+
+    void ReadHeaderLine(const FString& Line, int32 LineNumber)
+    {
+        FString Name;
+        if (!Format.bSections)
+        {
+            Skip(LineNumber, "a section header in a text without sections");
+        }
+        else if (!ReadHeader(Line, Name))
+        {
+            Skip(LineNumber, "a section header without its name or closing ']', with its entries");
+            Current = INDEX_NONE;
+            bInBrokenSection = true;
+        }
+        else
+        {
+            Current = Result.Sections.Add(FKeyValueReader::FSection{LineNumber, Name, {}});
+        }
+    }
+
+    void Skip(int32 LineNumber, const FString& What)
+    {
+        Result.Problems.Add(FKeyValueReader::ReportSkipped(SourceName, LineNumber, What));
+    }
+
+    const FString& SourceName;
+    const FKeyValueReader::FFormat& Format;
+    FKeyValueReader::FResult Result;
+    /** The section entries go to; none before the first header and after a header that did not read. */
+    int32 Current = INDEX_NONE;
+    bool bInBrokenSection = false;
+};
+} // namespace
+
+FKeyValueReader::FResult FKeyValueReader::Read(const FString& Text, const FString& SourceName, const FFormat& Format)
+{
+    FLineReader Reader{SourceName, Format};
+    const TArray<FString> Lines = SplitLines(Text);
+    for (int32 Index = 0; Index < Lines.Num(); ++Index)
+    {
+        Reader.ReadLine(Lines[Index].TrimStartAndEnd(), Index + 1);
+    }
+    return std::move(Reader.Result);
 }
 
 FString FKeyValueReader::ReportSkipped(const FString& SourceName, int32 Line, const FString& What)
