@@ -2,13 +2,12 @@
 
 #include "Core/Config.h"
 #include "Core/Fatal.h"
+#include "Core/KeyValueReader.h"
 #include "CoreUObject/Casts.h"
 #include "CoreUObject/Registration.h"
 #include "Engine/ContentAssetLoader.h"
 #include "Engine/DataAsset.h"
 #include "Engine/Engine.h"
-
-#include <cstdio>
 
 IMPLEMENT_CLASS(UAssetManager, "/Script/Engine")
 
@@ -65,11 +64,13 @@ void UAssetManager::ScanPrimaryAssetTypesFromConfig()
         FPrimaryAssetTypeInfo TypeInfo;
         if (!FPrimaryAssetTypeInfo::ParseConfigEntry(Entry, TypeInfo))
         {
-            std::fprintf(stderr,
-                         "Skipping PrimaryAssetTypesToScan=%s: write it as (PrimaryAssetType=\"Type\","
-                         "AssetBaseClass=/Script/Module.Class,Directories=((Path=\"/Game/Folder\"))) with a "
-                         "registered class\n",
-                         *Entry);
+            const FConfigFile* Config = GConfig->FindConfigFile(GGameIni);
+            FKeyValueReader::ReportSkipped(
+                Config ? Config->GetSourceName() : GGameIni,
+                Config ? Config->FindValueLine(AssetManagerSettingsSection, "PrimaryAssetTypesToScan", Entry) : 0,
+                "PrimaryAssetTypesToScan=" + Entry +
+                    ": write it as (PrimaryAssetType=\"Type\",AssetBaseClass=/Script/Module.Class,"
+                    "Directories=((Path=\"/Game/Folder\"))) with a registered class");
             continue;
         }
         ScanPathsForPrimaryAssets(TypeInfo);

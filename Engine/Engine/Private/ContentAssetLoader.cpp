@@ -1,5 +1,6 @@
 #include "Engine/ContentAssetLoader.h"
 
+#include "Core/KeyValueReader.h"
 #include "Core/Paths.h"
 #include "Core/PlatformFile.h"
 #include "CoreUObject/Class.h"
@@ -7,7 +8,6 @@
 #include "Engine/DataAsset.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,23 +75,6 @@ bool IsSafeContentFolder(const FString& Path, bool bAllowRoot, FString* OutLast 
     if (OutLast)
     {
         *OutLast = Segments.Last();
-    }
-    return true;
-}
-
-bool IsKey(const FString& Key)
-{
-    if (Key.IsEmpty())
-    {
-        return false;
-    }
-    for (int32 Index = 0; Index < Key.Len(); ++Index)
-    {
-        const char Character = Key[Index];
-        if (!IsNameCharacter(Character) || Character == '-')
-        {
-            return false;
-        }
     }
     return true;
 }
@@ -167,45 +150,53 @@ FString FContentAssetLoader::PackageNameToFilename(const FString& PackageName)
 
 bool FContentAssetLoader::ParseAssetText(const FString& Text, FParsedAsset& Out)
 {
+    return ReadAssetText(Text, "asset text", Out);
+}
+
+bool FContentAssetLoader::ReadAssetText(const FString& Text, const FString& SourceName, FParsedAsset& Out)
+{
     if (Text.Len() > MaxAssetFileSize || Text.ToStdString().find('\0') != std::string::npos)
     {
+        FKeyValueReader::ReportSkipped(SourceName, 0, "the whole asset: it is too large or holds NUL bytes");
         return false;
     }
+    const FKeyValueReader::FFormat AssetFormat{.bSections = false, .bOperations = false, .bNameKeys = true};
+    const FKeyValueReader::FResult Read = FKeyValueReader::Read(Text, SourceName, AssetFormat);
+    // A half-read asset would be content that nobody wrote: one bad line refuses the file.
+    bool bRead = Read.Problems.IsEmpty();
     FParsedAsset Parsed;
-    TArray<FString> Lines;
-    Text.ParseIntoArray(Lines, "\n", false);
-    for (const FString& RawLine : Lines)
+    Parsed.SourceName = SourceName;
+    for (const FKeyValueReader::FEntry& Entry : Read.Sections[0].Entries)
     {
-        const FString Line = RawLine.TrimStartAndEnd();
-        if (Line.IsEmpty() || Line.StartsWith(";") || Line.StartsWith("#"))
+        if (!Entry.Key.Equals("Class", ESearchCase::IgnoreCase))
         {
-            continue;
+            Parsed.Values.Add(TPair<FString, FString>{Entry.Key, Entry.Value});
+            Parsed.ValueLines.Add(Entry.Line);
         }
-        FString Key;
-        FString Value;
-        if (!Line.Split("=", &Key, &Value) || !IsKey(Key.TrimStartAndEnd()))
+        else if (Parsed.Class)
         {
-            return false;
+            FKeyValueReader::ReportSkipped(SourceName, Entry.Line, "a second Class line");
+            bRead = false;
         }
-        Key = Key.TrimStartAndEnd();
-        Value = Value.TrimStartAndEnd();
-        if (Key.Equals("Class", ESearchCase::IgnoreCase))
+        else
         {
-            if (Parsed.Class)
-            {
-                return false;
-            }
-            Parsed.Class = FindAssetClass(Value);
+            Parsed.Class = FindAssetClass(Entry.Value);
             if (!Parsed.Class)
             {
-                return false;
+                FKeyValueReader::ReportSkipped(
+                    SourceName, Entry.Line, "Class " + Entry.Value + " is not a registered, concrete data asset class");
+                bRead = false;
             }
-            continue;
         }
-        Parsed.Values.Add(TPair<FString, FString>{Key, Value});
     }
-    if (!Parsed.Class)
+    if (bRead && !Parsed.Class)
     {
+        FKeyValueReader::ReportSkipped(SourceName, 0, "no Class line");
+        bRead = false;
+    }
+    if (!bRead)
+    {
+        FKeyValueReader::ReportSkipped(SourceName, 0, "the whole asset: it does not read as a whole");
         return false;
     }
     Out = std::move(Parsed);
@@ -214,22 +205,26 @@ bool FContentAssetLoader::ParseAssetText(const FString& Text, FParsedAsset& Out)
 
 int32 FContentAssetLoader::ApplyValues(UObject* Object, const FParsedAsset& Parsed)
 {
+    const bool bLinesKnown = !Parsed.SourceName.IsEmpty() && Parsed.ValueLines.Num() == Parsed.Values.Num();
+    const FString SourceName = bLinesKnown ? Parsed.SourceName : Object->GetPathName();
     int32 Applied = 0;
-    for (const TPair<FString, FString>& Pair : Parsed.Values)
+    for (int32 Index = 0; Index < Parsed.Values.Num(); ++Index)
     {
+        const TPair<FString, FString>& Pair = Parsed.Values[Index];
+        const int32 Line = bLinesKnown ? Parsed.ValueLines[Index] : 0;
         FProperty* Property = Object->GetClass()->FindPropertyByName(FName(Pair.Key));
         const bool bEditable = Property && Property->HasAnyPropertyFlags(EPropertyFlags::Edit) &&
                                !Property->HasAnyPropertyFlags(EPropertyFlags::EditConst | EPropertyFlags::Transient);
         if (!bEditable)
         {
-            std::fprintf(stderr, "Content asset %s: skipping %s: the class has no editable property of that name\n",
-                         *Object->GetPathName(), *Pair.Key);
+            FKeyValueReader::ReportSkipped(SourceName, Line,
+                                           Object->GetClass()->GetName() + " has no editable property " + Pair.Key);
             continue;
         }
         if (!Property->ImportText(Pair.Value, Property->ContainerPtrToValuePtr<void>(Object)))
         {
-            std::fprintf(stderr, "Content asset %s: skipping %s=%s: not a value of type %s\n", *Object->GetPathName(),
-                         *Pair.Key, *Pair.Value, *Property->GetCPPType());
+            FKeyValueReader::ReportSkipped(
+                SourceName, Line, Pair.Key + "=" + Pair.Value + " is not a value of type " + Property->GetCPPType());
             continue;
         }
         ++Applied;
@@ -240,7 +235,8 @@ int32 FContentAssetLoader::ApplyValues(UObject* Object, const FParsedAsset& Pars
 bool FContentAssetLoader::ReadAssetFile(const FString& PackageName, FParsedAsset& Out)
 {
     FString Text;
-    return ReadFileText(PackageNameToFilename(PackageName), Text) && ParseAssetText(Text, Out);
+    const FString Filename = PackageNameToFilename(PackageName);
+    return ReadFileText(Filename, Text) && ReadAssetText(Text, Filename, Out);
 }
 
 UObject* FContentAssetLoader::LoadAsset(const FString& ObjectPath)

@@ -1,6 +1,7 @@
 #include "Engine/MapLoader.h"
 
 #include "Core/Array.h"
+#include "Core/KeyValueReader.h"
 #include "Core/Paths.h"
 #include "Core/PlatformFile.h"
 #include "CoreUObject/Class.h"
@@ -16,13 +17,8 @@
 
 namespace
 {
-struct FActorSection
-{
-    int32 Line = 0;
-    /** The level's own settings rather than an actor. */
-    bool bWorldSettings = false;
-    TArray<TPair<FString, FString>> Values;
-};
+using FActorSection = FKeyValueReader::FSection;
+using FEntry = FKeyValueReader::FEntry;
 
 bool ReadMapFile(const FString& Filename, FString& OutText)
 {
@@ -69,51 +65,34 @@ bool ParseTriple(const FString& Text, float& OutA, float& OutB, float& OutC)
     return true;
 }
 
-TArray<FActorSection> ParseSections(const FString& Text, const FString& MapName)
+/** The level's own settings rather than an actor. */
+bool IsWorldSettings(const FActorSection& Section)
 {
-    TArray<FActorSection> Sections;
-    TArray<FString> Lines;
-    Text.Replace("\r", "").ParseIntoArray(Lines, "\n", false);
-    bool bInActor = false;
-    for (int32 Index = 0; Index < Lines.Num(); ++Index)
-    {
-        const FString Line = Lines[Index].TrimStartAndEnd();
-        if (Line.IsEmpty() || Line.StartsWith(";") || Line.StartsWith("#"))
-        {
-            continue;
-        }
-        if (Line.StartsWith("["))
-        {
-            const bool bWorldSettings = Line.Equals("[WorldSettings]", ESearchCase::IgnoreCase);
-            bInActor = bWorldSettings || Line.Equals("[Actor]", ESearchCase::IgnoreCase);
-            if (bInActor)
-            {
-                Sections.Add(FActorSection{Index + 1, bWorldSettings, {}});
-            }
-            else
-            {
-                std::fprintf(stderr, "Map %s line %d: skipping unknown section %s\n", *MapName, Index + 1, *Line);
-            }
-            continue;
-        }
-        FString Key;
-        FString Value;
-        if (!bInActor || !Line.Split("=", &Key, &Value))
-        {
-            std::fprintf(stderr, "Map %s line %d: skipping a line outside an [Actor] section or without '='\n",
-                         *MapName, Index + 1);
-            continue;
-        }
-        Sections.Last().Values.Add({Key.TrimStartAndEnd(), Value.TrimStartAndEnd()});
-    }
-    return Sections;
+    return Section.Name.Equals("WorldSettings", ESearchCase::IgnoreCase);
 }
 
-const FString* FindValue(const FActorSection& Section, const char* Key)
+/** The map's [Actor] and [WorldSettings] sections in file order; any other section is reported and skipped. */
+TArray<FActorSection> ParseSections(const FString& Text, const FString& MapName)
 {
-    const auto* Found =
-        Section.Values.FindByPredicate([Key](const TPair<FString, FString>& P) { return P.Key == Key; });
-    return Found ? &Found->Value : nullptr;
+    const FKeyValueReader::FFormat MapFormat{.bSections = true, .bOperations = false, .bNameKeys = true};
+    FKeyValueReader::FResult Read = FKeyValueReader::Read(Text, MapName, MapFormat);
+    TArray<FActorSection> Actors;
+    for (FActorSection& Section : Read.Sections)
+    {
+        if (Section.Name.Equals("Actor", ESearchCase::IgnoreCase) || IsWorldSettings(Section))
+        {
+            Actors.Add(std::move(Section));
+            continue;
+        }
+        FKeyValueReader::ReportSkipped(MapName, Section.Line,
+                                       "the unknown section [" + Section.Name + "] and its lines");
+    }
+    return Actors;
+}
+
+const FEntry* FindEntry(const FActorSection& Section, const char* Key)
+{
+    return Section.Entries.FindByPredicate([Key](const FEntry& Entry) { return Entry.Key == Key; });
 }
 
 UClass* FindActorClass(const FString& ClassPath)
@@ -126,16 +105,15 @@ UClass* FindActorClass(const FString& ClassPath)
 bool ApplyWorldSettings(UWorld* World, const FActorSection& Section, const FString& MapName)
 {
     bool bApplied = true;
-    for (const TPair<FString, FString>& Pair : Section.Values)
+    for (const FEntry& Entry : Section.Entries)
     {
-        UClass* GameMode = Pair.Key == "DefaultGameMode" ? FindObject<UClass>(Pair.Value) : nullptr;
+        UClass* GameMode = Entry.Key == "DefaultGameMode" ? FindObject<UClass>(Entry.Value) : nullptr;
         if (GameMode && GameMode->IsChildOf(AGameModeBase::StaticClass()))
         {
             World->GameModeOverride = GameMode;
             continue;
         }
-        std::fprintf(stderr, "Map %s line %d: skipping the world setting %s=%s\n", *MapName, Section.Line, *Pair.Key,
-                     *Pair.Value);
+        FKeyValueReader::ReportSkipped(MapName, Entry.Line, "the world setting " + Entry.Key + "=" + Entry.Value);
         bApplied = false;
     }
     return bApplied;
@@ -143,11 +121,11 @@ bool ApplyWorldSettings(UWorld* World, const FActorSection& Section, const FStri
 
 bool PlaceActor(UWorld* World, const FActorSection& Section, const FString& MapName)
 {
-    const FString* ClassPath = FindValue(Section, "Class");
-    UClass* Class = ClassPath ? FindActorClass(*ClassPath) : nullptr;
+    const FEntry* ClassEntry = FindEntry(Section, "Class");
+    UClass* Class = ClassEntry ? FindActorClass(ClassEntry->Value) : nullptr;
     if (!Class)
     {
-        std::fprintf(stderr, "Map %s line %d: skipping an actor without a known actor class\n", *MapName, Section.Line);
+        FKeyValueReader::ReportSkipped(MapName, Section.Line, "an actor without a known actor class");
         return false;
     }
     FVector Location;
@@ -155,29 +133,30 @@ bool PlaceActor(UWorld* World, const FActorSection& Section, const FString& MapN
     FActorSpawnParameters Params;
     TArray<FName> Tags;
     FContentAssetLoader::FParsedAsset Properties;
-    for (const TPair<FString, FString>& Pair : Section.Values)
+    Properties.SourceName = MapName;
+    for (const FEntry& Entry : Section.Entries)
     {
         bool bRead = true;
-        if (Pair.Key == "Class")
+        if (Entry.Key == "Class")
         {
             continue;
         }
-        if (Pair.Key == "Name")
+        if (Entry.Key == "Name")
         {
-            Params.Name = FName(Pair.Value);
+            Params.Name = FName(Entry.Value);
         }
-        else if (Pair.Key == "Location")
+        else if (Entry.Key == "Location")
         {
-            bRead = ParseTriple(Pair.Value, Location.X, Location.Y, Location.Z);
+            bRead = ParseTriple(Entry.Value, Location.X, Location.Y, Location.Z);
         }
-        else if (Pair.Key == "Rotation")
+        else if (Entry.Key == "Rotation")
         {
-            bRead = ParseTriple(Pair.Value, Rotation.Pitch, Rotation.Yaw, Rotation.Roll);
+            bRead = ParseTriple(Entry.Value, Rotation.Pitch, Rotation.Yaw, Rotation.Roll);
         }
-        else if (Pair.Key == "Tags")
+        else if (Entry.Key == "Tags")
         {
             TArray<FString> Names;
-            Pair.Value.ParseIntoArray(Names, ",", true);
+            Entry.Value.ParseIntoArray(Names, ",", true);
             for (const FString& TagName : Names)
             {
                 Tags.Add(FName(TagName.TrimStartAndEnd()));
@@ -185,18 +164,19 @@ bool PlaceActor(UWorld* World, const FActorSection& Section, const FString& MapN
         }
         else
         {
-            Properties.Values.Add(Pair);
+            Properties.Values.Add(TPair<FString, FString>{Entry.Key, Entry.Value});
+            Properties.ValueLines.Add(Entry.Line);
         }
         if (!bRead)
         {
-            std::fprintf(stderr, "Map %s line %d: skipping %s=%s: not three numbers\n", *MapName, Section.Line,
-                         *Pair.Key, *Pair.Value);
+            FKeyValueReader::ReportSkipped(MapName, Entry.Line,
+                                           Entry.Key + "=" + Entry.Value + " is not three numbers");
         }
     }
     AActor* Actor = World->SpawnActor(Class, &Location, &Rotation, Params);
     if (!Actor)
     {
-        std::fprintf(stderr, "Map %s line %d: the world refused the actor\n", *MapName, Section.Line);
+        FKeyValueReader::ReportSkipped(MapName, Section.Line, "an actor that the world refused (is its name taken?)");
         return false;
     }
     Actor->Tags.Append(Tags);
@@ -211,7 +191,7 @@ int32 FMapLoader::LoadMapText(UWorld* World, const FString& Text, const FString&
     int32 Placed = 0;
     for (const FActorSection& Section : ParseSections(Text, MapNameForMessages))
     {
-        if (Section.bWorldSettings)
+        if (IsWorldSettings(Section))
         {
             ApplyWorldSettings(World, Section, MapNameForMessages);
             continue;

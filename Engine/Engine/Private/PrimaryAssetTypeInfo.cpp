@@ -1,6 +1,6 @@
 #include "Engine/PrimaryAssetTypeInfo.h"
 
-#include "ConfigStructText.h"
+#include "Core/KeyValueReader.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/ContentAssetLoader.h"
@@ -9,7 +9,7 @@ namespace
 {
 bool ReadBool(const TArray<TPair<FString, FString>>& Fields, const FString& Key)
 {
-    const FString* Value = ConfigStructText::FindField(Fields, Key);
+    const FString* Value = FKeyValueReader::FindStructField(Fields, Key);
     return Value && Value->Equals("True", ESearchCase::IgnoreCase);
 }
 
@@ -26,11 +26,11 @@ bool IsScannableFolder(const FString& Path)
 bool FPrimaryAssetTypeInfo::ParseConfigEntry(const FString& Text, FPrimaryAssetTypeInfo& OutInfo)
 {
     TArray<TPair<FString, FString>> Fields;
-    if (!ConfigStructText::ParseFields(Text, Fields))
+    if (!FKeyValueReader::ReadStructFields(Text, Fields))
     {
         return false;
     }
-    const FString* TypeName = ConfigStructText::FindField(Fields, "PrimaryAssetType");
+    const FString* TypeName = FKeyValueReader::FindStructField(Fields, "PrimaryAssetType");
     if (!TypeName || TypeName->TrimStartAndEnd().IsEmpty() || TypeName->Equals("None", ESearchCase::IgnoreCase))
     {
         return false;
@@ -38,7 +38,7 @@ bool FPrimaryAssetTypeInfo::ParseConfigEntry(const FString& Text, FPrimaryAssetT
     FPrimaryAssetTypeInfo Info;
     Info.PrimaryAssetType = FPrimaryAssetType(FName(TypeName->TrimStartAndEnd()));
     Info.AssetBaseClass = UObject::StaticClass();
-    if (const FString* ClassPath = ConfigStructText::FindField(Fields, "AssetBaseClass"))
+    if (const FString* ClassPath = FKeyValueReader::FindStructField(Fields, "AssetBaseClass"))
     {
         Info.AssetBaseClass = FindObject<UClass>(ClassPath->TrimStartAndEnd());
         if (!Info.AssetBaseClass)
@@ -49,14 +49,14 @@ bool FPrimaryAssetTypeInfo::ParseConfigEntry(const FString& Text, FPrimaryAssetT
     Info.bHasBlueprintClasses = ReadBool(Fields, "bHasBlueprintClasses");
     Info.bIsEditorOnly = ReadBool(Fields, "bIsEditorOnly");
     TArray<FString> Directories;
-    const FString* DirectoryList = ConfigStructText::FindField(Fields, "Directories");
-    if (DirectoryList && ConfigStructText::ParseList(*DirectoryList, Directories))
+    const FString* DirectoryList = FKeyValueReader::FindStructField(Fields, "Directories");
+    if (DirectoryList && FKeyValueReader::ReadStructList(*DirectoryList, Directories))
     {
         for (const FString& Directory : Directories)
         {
             TArray<TPair<FString, FString>> DirectoryFields;
-            const FString* Path = ConfigStructText::ParseFields(Directory, DirectoryFields)
-                                      ? ConfigStructText::FindField(DirectoryFields, "Path")
+            const FString* Path = FKeyValueReader::ReadStructFields(Directory, DirectoryFields)
+                                      ? FKeyValueReader::FindStructField(DirectoryFields, "Path")
                                       : nullptr;
             if (Path && IsScannableFolder(Path->TrimStartAndEnd()))
             {

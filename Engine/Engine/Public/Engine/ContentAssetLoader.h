@@ -17,9 +17,10 @@ class UObject;
  *     Price=10
  *     ItemName=Health Potion
  *
- * Content is outside input. Only data assets (UDataAsset and its subclasses, not abstract) are made; a key that
- * names no editable property or a value that does not read is skipped with a warning on stderr; a file that does
- * not read as a whole (no or unknown class, a line that is not Key=Value, NUL bytes, too large) loads nothing.
+ * Content is outside input, read by FKeyValueReader: each fault is reported with the file and line. Only data
+ * assets (UDataAsset and its subclasses, not abstract) are made; a key that names no editable property or a value
+ * that does not read is skipped; a file that does not read as a whole (no, a second or an unknown class, a line
+ * that is not Key=Value with a name for key, a section header, NUL bytes, too large) loads nothing.
  * Paths must stay inside Content/: anything else ("..", other roots, unusual characters) loads nothing.
  */
 class FContentAssetLoader
@@ -33,6 +34,9 @@ public:
     {
         UClass* Class = nullptr;
         TArray<TPair<FString, FString>> Values;
+        /** The file the values were read from and each value's line, for messages; empty when not known. */
+        FString SourceName;
+        TArray<int32> ValueLines;
     };
 
     /** True for a path under the content root "/Game/" (well formed or not). */
@@ -64,5 +68,7 @@ public:
     static int32 ApplyValues(UObject* Object, const FParsedAsset& Parsed);
 
 private:
+    /** ParseAssetText with the file's name for the messages. */
+    static bool ReadAssetText(const FString& Text, const FString& SourceName, FParsedAsset& Out);
     static bool ReadAssetFile(const FString& PackageName, FParsedAsset& Out);
 };

@@ -9,7 +9,7 @@ class UWorld;
  * section places one actor, in file order:
  *
  *     [Actor]
- *     Class=/Game/Scripts/BP_Arena      (a native or content actor class)
+ *     Class=/Game/Scripts.BP_Arena      (a native or content actor class)
  *     Name=Arena                        (optional)
  *     Location=0,500,0                  (X,Y,Z; optional)
  *     Rotation=0,90,0                   (Pitch,Yaw,Roll; optional)
@@ -19,8 +19,9 @@ class UWorld;
  * An optional "[WorldSettings]" section holds the level's own settings: DefaultGameMode=/Script/Game.MyGameMode
  * names the game mode the level plays under, over the configured default (UWorld::GameModeOverride).
  *
- * A map is outside input: a path that leaves Content/ loads nothing; a section with no usable actor class, a name
- * already taken, or a value that does not read is skipped with a message on stderr; nothing crashes.
+ * A map is outside input, read by FKeyValueReader: a path that leaves Content/ loads nothing; a line that does not
+ * read, a section other than [Actor] and [WorldSettings], a section with no usable actor class, a name already taken,
+ * or a value that does not read is skipped with a message naming the map and the line; nothing crashes.
  */
 class FMapLoader
 {
