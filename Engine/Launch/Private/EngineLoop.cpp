@@ -7,9 +7,9 @@
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/Engine.h"
-#include "Engine/GameEngine.h"
-#include "Engine/World.h"
+#include "Engine/Application/Engine.h"
+#include "Engine/Application/GameEngine.h"
+#include "Engine/World/World.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "Engine/ContentAssetLoader.h"
+#include "Engine/Assets/ContentAssetLoader.h"
 #include "AssetTestTypes.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/Pawn.h"
-#include "Engine/SoftObjectPath.h"
+#include "Engine/GameFramework/Pawn.h"
+#include "Engine/Assets/SoftObjectPath.h"
 #include "TempProject.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "Engine/MapLoader.h"
+#include "Engine/Assets/MapLoader.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/Actor.h"
-#include "Engine/SceneComponent.h"
+#include "Engine/GameFramework/Actor.h"
+#include "Engine/Components/SceneComponent.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>
