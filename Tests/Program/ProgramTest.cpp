@@ -144,6 +144,8 @@ TEST(ProgramSession, AMissingOrBrokenEngineConfigurationEndsStartUpWithExitCode2
         {"binary", true,
          "\x7f"
          "ELF\0\0\x01"s},
+        {"naming a default map that is not there", true,
+         "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Are\n"},
         {"truncated", true,
          "[/Script/Engine.Engine]\nAssetManagerClassName=/Script/Vellmoor.RPGAssetManager\n[/Script/Eng"},
     };
