@@ -25,11 +25,15 @@ trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
 ctest --preset win64
 
 echo "Running Build/win64/Vellmoor-Win64-Shipping.exe -Frames=600 under wine"
-timeout 180 "$wine64" ./Build/win64/Vellmoor-Win64-Shipping.exe -Frames=600 </dev/null | tr -d '\r' \
-    >Build/win64/transcript.txt
+# Each run keeps its saves in a folder of its own: nothing is written into the tree, and both start without a save.
+saved_windows="$(mktemp -d)"
+saved_linux="$(mktemp -d)"
+trap 'rm -rf "$saved_windows" "$saved_linux"; "$wineserver" -k >/dev/null 2>&1 || true' EXIT
+timeout 180 "$wine64" ./Build/win64/Vellmoor-Win64-Shipping.exe -Frames=600 -SavedDir="$saved_windows" </dev/null |
+    tr -d '\r' >Build/win64/transcript.txt
 cat Build/win64/transcript.txt
 if [[ -x Build/ci/Vellmoor ]]; then
     # The same level, the same transcript as on Linux.
-    timeout 120 ./Build/ci/Vellmoor -Frames=600 </dev/null >Build/win64/transcript-linux.txt
+    timeout 120 ./Build/ci/Vellmoor -Frames=600 -SavedDir="$saved_linux" </dev/null >Build/win64/transcript-linux.txt
     diff -u Build/win64/transcript-linux.txt Build/win64/transcript.txt
 fi
