@@ -10,6 +10,7 @@
 #include "Engine/Assets/MapLoader.h"
 #include "Engine/World/World.h"
 
+#include <cstdio>
 #include <memory>
 
 IMPLEMENT_CLASS(UGameEngine, "/Script/Engine")
@@ -28,7 +29,10 @@ FName WorldNameFor(const FString& MapPath)
     return Name.IsEmpty() ? FName("Untitled") : FName(Name);
 }
 
-/** The map's game mode override, else the configured default; null when neither names a usable game mode. */
+/**
+ * The map's game mode override, else the configured default; the engine's AGameModeBase when neither names one, or
+ * when the configured class is not a usable game mode (said on stderr).
+ */
 UClass* GameModeClassFor(const UWorld* World)
 {
     if (World->GameModeOverride)
@@ -37,8 +41,20 @@ UClass* GameModeClassFor(const UWorld* World)
     }
     FString ClassPath;
     GConfig->GetString(MapsSection, "GlobalDefaultGameMode", ClassPath, GEngineIni);
-    UClass* Class = ClassPath.TrimStartAndEnd().IsEmpty() ? nullptr : FindObject<UClass>(ClassPath.TrimStartAndEnd());
-    return Class && Class->IsChildOf(AGameModeBase::StaticClass()) ? Class : nullptr;
+    ClassPath = ClassPath.TrimStartAndEnd();
+    if (ClassPath.IsEmpty())
+    {
+        return AGameModeBase::StaticClass();
+    }
+    UClass* Class = FindObject<UClass>(ClassPath);
+    if (!Class || !Class->IsChildOf(AGameModeBase::StaticClass()) || Class->HasAnyClassFlags(EClassFlags::Abstract))
+    {
+        std::fprintf(stderr,
+                     "GlobalDefaultGameMode=%s names no game mode class; playing under the engine's GameModeBase\n",
+                     *ClassPath);
+        return AGameModeBase::StaticClass();
+    }
+    return Class;
 }
 } // namespace
 

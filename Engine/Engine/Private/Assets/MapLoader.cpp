@@ -201,6 +201,23 @@ int32 FMapLoader::LoadMapText(UWorld* World, const FString& Text, const FString&
     return Placed;
 }
 
+FString FMapLoader::DescribeMapProblem(const FString& MapPath)
+{
+    FString PackageName;
+    FString ObjectName;
+    if (!FContentAssetLoader::ParseObjectPath(MapPath, PackageName, ObjectName))
+    {
+        return FString::Printf("%s is not a content path (/Game/...)", *MapPath);
+    }
+    const FString Filename = FPaths::ProjectContentDir() + PackageName.Mid(FString("/Game/").Len()) + ".map";
+    FString Text;
+    if (!ReadMapFile(Filename, Text))
+    {
+        return FString::Printf("%s cannot be read (missing, too large or not text)", *Filename);
+    }
+    return FString();
+}
+
 int32 FMapLoader::LoadMap(UWorld* World, const FString& MapPath)
 {
     FString PackageName;

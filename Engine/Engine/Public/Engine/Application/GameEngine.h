@@ -32,9 +32,9 @@ public:
     /**
      * Plays MapPath, in the engine's order: makes the world (named after the map) under the game instance and loads
      * the map's actors; spawns the game mode (the map's override, else "[/Script/EngineSettings.GameMapsSettings]
-     * GlobalDefaultGameMode"; none when neither names a game mode), which spawns its game state; logs the local
-     * player in, which spawns its controller and its pawn at the player start and possesses the pawn; then begins
-     * play (the game mode's StartPlay). Returns the world, now the game world.
+     * GlobalDefaultGameMode"; the engine's AGameModeBase when neither names a usable one), which spawns its game state;
+     * logs the local player in, which spawns its controller and its pawn at the player start and possesses the pawn;
+     * then begins play (the game mode's StartPlay). Returns the world, now the game world.
      */
     UWorld* LoadMap(const FString& MapPath);
     /** Ends play for the game world and tears it down; no game world is left. */

@@ -32,6 +32,9 @@ public:
     /** Spawns the map's actors into World (before or after it begins play); returns how many were placed. */
     static int32 LoadMap(UWorld* World, const FString& MapPath);
 
+    /** Why MapPath cannot be loaded (not a content path, or its file cannot be read), or empty when it can. */
+    static FString DescribeMapProblem(const FString& MapPath);
+
     /** Places the actors that Text describes; the parsing half of LoadMap. */
     static int32 LoadMapText(UWorld* World, const FString& Text, const FString& MapNameForMessages);
 };
