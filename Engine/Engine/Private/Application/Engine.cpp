@@ -2,13 +2,14 @@
 
 #include "Core/Config.h"
 #include "Core/ModuleManager.h"
+#include "CoreUObject/ConfiguredClass.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/Assets/AssetManager.h"
+#include "Engine/GameFramework/PlayerController.h"
 #include "Engine/SaveGame/AsyncSaveGameQueue.h"
 #include "Engine/Slate/GameViewportClient.h"
-#include "Engine/GameFramework/PlayerController.h"
 #include "Engine/World/World.h"
 
 #include <cstdio>
@@ -44,17 +45,8 @@ void UEngine::CreateAssetManager()
     {
         return;
     }
-    UClass* ManagerClass = UAssetManager::StaticClass();
-    FString ClassPath;
-    if (GConfig->GetString("/Script/Engine.Engine", "AssetManagerClassName", ClassPath, GEngineIni))
-    {
-        UClass* Configured = FindObject<UClass>(ClassPath.TrimStartAndEnd());
-        if (Configured && Configured->IsChildOf(UAssetManager::StaticClass()) &&
-            !Configured->HasAnyClassFlags(EClassFlags::Abstract) && Configured->GetClassConstructor())
-        {
-            ManagerClass = Configured;
-        }
-    }
+    UClass* ManagerClass =
+        FindConfiguredClass<UAssetManager>("/Script/Engine.Engine", "AssetManagerClassName", GEngineIni);
     AssetManager = NewObject<UAssetManager>(this, ManagerClass, FName("AssetManager"));
     AssetManager->StartInitialLoading();
 }
@@ -65,16 +57,8 @@ void UEngine::CreateGameViewport()
     {
         return;
     }
-    UClass* ClientClass = UGameViewportClient::StaticClass();
-    FString ClassPath;
-    if (GConfig->GetString("/Script/Engine.Engine", "GameViewportClientClassName", ClassPath, GEngineIni))
-    {
-        UClass* Configured = FindObject<UClass>(ClassPath);
-        if (Configured && Configured->IsChildOf(UGameViewportClient::StaticClass()))
-        {
-            ClientClass = Configured;
-        }
-    }
+    UClass* ClientClass =
+        FindConfiguredClass<UGameViewportClient>("/Script/Engine.Engine", "GameViewportClientClassName", GEngineIni);
     GameViewport = NewObject<UGameViewportClient>(this, ClientClass, FName("GameViewport"));
 }
 

@@ -1,13 +1,14 @@
 #include "Engine/Application/GameEngine.h"
 
 #include "Core/Config.h"
+#include "CoreUObject/ConfiguredClass.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/SaveGame/AsyncSaveGameQueue.h"
+#include "Engine/Assets/MapLoader.h"
 #include "Engine/GameFramework/GameInstance.h"
 #include "Engine/GameFramework/GameModeBase.h"
 #include "Engine/GameFramework/LocalPlayer.h"
-#include "Engine/Assets/MapLoader.h"
+#include "Engine/SaveGame/AsyncSaveGameQueue.h"
 #include "Engine/World/World.h"
 
 #include <cstdio>
@@ -39,22 +40,7 @@ UClass* GameModeClassFor(const UWorld* World)
     {
         return World->GameModeOverride;
     }
-    FString ClassPath;
-    GConfig->GetString(MapsSection, "GlobalDefaultGameMode", ClassPath, GEngineIni);
-    ClassPath = ClassPath.TrimStartAndEnd();
-    if (ClassPath.IsEmpty())
-    {
-        return AGameModeBase::StaticClass();
-    }
-    UClass* Class = FindObject<UClass>(ClassPath);
-    if (!Class || !Class->IsChildOf(AGameModeBase::StaticClass()) || Class->HasAnyClassFlags(EClassFlags::Abstract))
-    {
-        std::fprintf(stderr,
-                     "GlobalDefaultGameMode=%s names no game mode class; playing under the engine's GameModeBase\n",
-                     *ClassPath);
-        return AGameModeBase::StaticClass();
-    }
-    return Class;
+    return FindConfiguredClass<AGameModeBase>(MapsSection, "GlobalDefaultGameMode", GEngineIni);
 }
 } // namespace
 
@@ -120,17 +106,7 @@ void UGameEngine::CreateGameInstance()
     {
         return;
     }
-    UClass* InstanceClass = UGameInstance::StaticClass();
-    FString ClassPath;
-    if (GConfig->GetString("/Script/EngineSettings.GameMapsSettings", "GameInstanceClass", ClassPath, GEngineIni))
-    {
-        UClass* Configured = FindObject<UClass>(ClassPath.TrimStartAndEnd());
-        if (Configured && Configured->IsChildOf(UGameInstance::StaticClass()) &&
-            !Configured->HasAnyClassFlags(EClassFlags::Abstract) && Configured->GetClassConstructor())
-        {
-            InstanceClass = Configured;
-        }
-    }
+    UClass* InstanceClass = FindConfiguredClass<UGameInstance>(MapsSection, "GameInstanceClass", GEngineIni);
     GameInstance = NewObject<UGameInstance>(this, InstanceClass, FName("GameInstance"));
     GameInstance->Init();
 }

@@ -1,13 +1,14 @@
 #include "Engine/GameFramework/Pawn.h"
 
 #include "Core/Config.h"
+#include "CoreUObject/ConfiguredClass.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/Replication.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/GameFramework/AIController.h"
-#include "Engine/GameFramework/Controller.h"
 #include "Engine/Components/InputComponent.h"
 #include "Engine/Components/PawnMovementComponent.h"
+#include "Engine/GameFramework/AIController.h"
+#include "Engine/GameFramework/Controller.h"
 #include "Engine/GameFramework/PlayerController.h"
 #include "Engine/World/World.h"
 
@@ -18,17 +19,8 @@ namespace
 /** The input component class named by [/Script/Engine.InputSettings] DefaultInputComponentClass. */
 UClass* DefaultInputComponentClass()
 {
-    FString ClassPath;
-    if (GConfig &&
-        GConfig->GetString("/Script/Engine.InputSettings", "DefaultInputComponentClass", ClassPath, GInputIni))
-    {
-        UClass* Class = FindObject<UClass>(ClassPath);
-        if (Class && Class->IsChildOf(UInputComponent::StaticClass()))
-        {
-            return Class;
-        }
-    }
-    return UInputComponent::StaticClass();
+    return FindConfiguredClass<UInputComponent>("/Script/Engine.InputSettings", "DefaultInputComponentClass",
+                                                GInputIni);
 }
 } // namespace
 
