@@ -2,7 +2,7 @@
 // next save, FlushFileBuffers for the file's bytes and a write-through move for the replace.
 #include "PlatformFileImpl.h"
 
-#include "Windows/WindowsHeaders.h"
+#include "Core/Windows/WindowsHeaders.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 // SPI_ names are macros.
 #include "Core/Windows/WindowsSystemParameters.h"
 
-#include "Windows/WindowsHeaders.h"
+#include "Core/Windows/WindowsHeaders.h"
 
 static_assert(sizeof(Windows::STICKYKEYS) == sizeof(::STICKYKEYS) &&
                   sizeof(Windows::TOGGLEKEYS) == sizeof(::TOGGLEKEYS) &&

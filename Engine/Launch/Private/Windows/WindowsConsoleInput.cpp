@@ -1,16 +1,6 @@
 #include "ConsoleInput.h"
 
-#pragma push_macro("TEXT")
-#undef TEXT
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#undef TEXT
-#pragma pop_macro("TEXT")
+#include "Core/Windows/WindowsHeaders.h"
 
 #include <mutex>
 #include <thread>
