@@ -2,11 +2,11 @@
 
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/Registration.h"
+#include "Engine/Application/Engine.h"
+#include "Engine/Collision/HitResult.h"
 #include "Engine/Components/BillboardComponent.h"
 #include "Engine/Components/BoxComponent.h"
 #include "Engine/Components/CapsuleComponent.h"
-#include "Engine/Application/Engine.h"
-#include "Engine/Collision/HitResult.h"
 #include "Engine/World/World.h"
 #include "Vellmoor.h"
 
@@ -250,6 +250,10 @@ float AArena::ComputeRadiusCapacity(const FEnemyStruct& EnemyStruct)
 
 bool AArena::GetSpawnReference(const FEnemyStruct& EnemyStruct, FVector& OutLocation, FRotator& OutRotation)
 {
+    if (EnemyStruct.SpawnInfo.NumberOfEnemies <= 0)
+    {
+        return false;
+    }
     const AActor* Reference = EnemyStruct.SpawnInfo.SpawnLocationObjectRef;
     if (Reference == nullptr)
     {
@@ -264,10 +268,6 @@ bool AArena::GetSpawnReference(const FEnemyStruct& EnemyStruct, FVector& OutLoca
 void AArena::SpawnEnemies(FEnemyStruct& EnemyStruct)
 {
     const FSpawnInfo& Info = EnemyStruct.SpawnInfo;
-    if (Info.NumberOfEnemies <= 0)
-    {
-        return;
-    }
     FVector Location;
     FRotator Rotation;
     if (!GetSpawnReference(EnemyStruct, Location, Rotation))
@@ -286,10 +286,6 @@ void AArena::SpawnEnemies(FEnemyStruct& EnemyStruct)
 void AArena::SpawnEnemiesWithRadius(FEnemyStruct& EnemyStruct)
 {
     const FSpawnInfo& Info = EnemyStruct.SpawnInfo;
-    if (Info.NumberOfEnemies <= 0)
-    {
-        return;
-    }
     FVector Location;
     FRotator Rotation;
     if (!GetSpawnReference(EnemyStruct, Location, Rotation))

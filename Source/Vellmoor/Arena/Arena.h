@@ -92,7 +92,10 @@ protected:
 private:
     /** How many enemies fit around the entry's radius (see the capacity test); infinite for a tiny angle. */
     static float ComputeRadiusCapacity(const FEnemyStruct& EnemyStruct);
-    /** The reference actor's location and rotation; false (with the on-screen message) when there is none. */
+    /**
+     * The reference actor's location and rotation for an entry with enemies to spawn; false for an entry of none,
+     * and false with the on-screen message when it has no reference.
+     */
     static bool GetSpawnReference(const FEnemyStruct& EnemyStruct, FVector& OutLocation, FRotator& OutRotation);
     /** Binds slot Index of the entry to Spawn with the payload and arms it at Rate seconds. */
     void ArmSpawnTimer(FArrayHandleStruct& Timers, int32 Index, float Rate, const FVector& SpawnLocation,
