@@ -166,13 +166,20 @@ TEST(Arena, RadiusEntriesSpawnTogetherAlongARandomWalkWithinTheRadius)
         EXPECT_LE(FMath::Abs(Spawn.Location.Y - Previous.Y), SpawnRadius);
     }
 
-    // Two draws per enemy, the first moving X and the second Y.
+    // The walk from (100, 200) for glibc's rand from Seed: two draws per enemy, the first moving X and the second
+    // Y, each step in single precision (the first draws are 32728 and 22401).
     std::srand(Seed);
-    const float FirstX = static_cast<float>(std::rand() & 0x7FFF) * SpawnRadius * 6.1037019e-05f - SpawnRadius;
-    const float FirstY = static_cast<float>(std::rand() & 0x7FFF) * SpawnRadius * 6.1037019e-05f - SpawnRadius;
-    EXPECT_EQ(Spawns[0].Location.X, Reference.X + FirstX);
-    EXPECT_EQ(Spawns[0].Location.Y, Reference.Y + FirstY);
-    for (int32 Draw = 2; Draw < 2 * NumberOfEnemies; ++Draw)
+    ASSERT_EQ(std::rand() & 0x7FFF, 32728) << "the figures below are those of glibc's rand";
+    const FVector2D Walk[NumberOfEnemies] = {
+        {249.642944f, 255.093536f}, {305.130188f, 250.337219f}, {313.557861f, 178.608032f},
+        {302.044739f, 210.785217f}, {321.770386f, 75.4707184f}, {410.299988f, -18.0669861f},
+    };
+    for (int32 Index = 0; Index < NumberOfEnemies; ++Index)
+    {
+        EXPECT_EQ(Spawns[Index].Location.X, Walk[Index].X) << Index;
+        EXPECT_EQ(Spawns[Index].Location.Y, Walk[Index].Y) << Index;
+    }
+    for (int32 Draw = 1; Draw < 2 * NumberOfEnemies; ++Draw)
     {
         std::rand();
     }
