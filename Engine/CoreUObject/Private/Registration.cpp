@@ -140,7 +140,11 @@ UEnum* CreateNativeEnum(const char* PackageName, const char* CppName,
     UEnum* Enum = NewReflectionObject<UEnum>(Package, FName(CppName), &UEnum::StaticClass);
     for (const auto& [Name, Value] : Enumerators)
     {
-        Enum->AddEnumerator(FName(FString(CppName) + "::" + Name), Value);
+        // Enumerators are given short ("Calm") or already qualified ("EMood::Calm"); each is kept qualified once.
+        const FString Qualifier = FString(CppName) + "::";
+        const FString Given(Name);
+        Enum->AddEnumerator(FName(Given.StartsWith(Qualifier, ESearchCase::CaseSensitive) ? Given : Qualifier + Given),
+                            Value);
     }
     Package->AccumulateDeclaration(CppName);
     EndTypeRegistration();

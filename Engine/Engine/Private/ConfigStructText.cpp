@@ -86,7 +86,7 @@ bool ConfigStructText::ParseFields(const FString& Text, TArray<TPair<FString, FS
         {
             return false;
         }
-        Fields.Add(TPair<FString, FString>(Key.TrimStartAndEnd(), Unquoted(Value.TrimStartAndEnd())));
+        Fields.Add(TPair<FString, FString>{Key.TrimStartAndEnd(), Unquoted(Value.TrimStartAndEnd())});
     }
     OutFields = std::move(Fields);
     return true;

@@ -44,9 +44,9 @@ void UAbilitySystemComponent::FindOwnedAttributeSets()
     {
         return;
     }
-    for (UObject* Object : GetObjectsOfClass(UAttributeSet::StaticClass(), true))
+    for (UObject* Object : GetObjectsWithOuter(Owner))
     {
-        if (Object->GetOuter() == Owner)
+        if (Object->IsA(UAttributeSet::StaticClass()))
         {
             SpawnedAttributes.AddUnique(static_cast<UAttributeSet*>(Object));
         }

@@ -161,6 +161,15 @@ TEST(Reflection, EnumerationsKeepTheirFullNameAndEnumerators)
     EXPECT_EQ(Mood->GetSignedIntValue(Mood->ContainerPtrToValuePtr(NewObject<UEventSource>())), 4);
 }
 
+TEST(Reflection, EnumeratorsGivenQualifiedAreQualifiedOnceAndReadByEitherName)
+{
+    UEnum* Enum = StaticEnum_ETestWeather();
+    EXPECT_EQ(Enum->GetNameByValue(1), FName("ETestWeather::Sun"));
+    EXPECT_EQ(Enum->GetValueByName("Sun"), 1);
+    EXPECT_EQ(Enum->GetValueByName("ETestWeather::Sun"), 1);
+    EXPECT_EQ(Enum->GetValueByName("ETestWeather::ETestWeather::Sun"), INDEX_NONE);
+}
+
 TEST(Reflection, ClassesAreNamedWithoutPrefixInTheirPackage)
 {
     EXPECT_EQ(UEventSource::StaticClass()->GetPathName().ToStdString(), "/Script/CoreUObjectTests.EventSource");

@@ -36,10 +36,10 @@ public:
         UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
         Startup.bManagerDoneBefore = Manager.IsDoneAddingNativeTags();
         Manager.OnDoneAddingNativeTagsDelegate.AddLambda(
-            [&Startup]
+            []
             {
-                ++Startup.DoneCalls;
-                Startup.bAllSetWhenDone = AllTagsSet(FRPGNativeInputTags::Get(), true);
+                ++GInputTagsStartup.DoneCalls;
+                GInputTagsStartup.bAllSetWhenDone = AllTagsSet(FRPGNativeInputTags::Get(), true);
             });
         FRPGNativeInputTags::InitializeNativeInputTags();
     }

@@ -130,7 +130,11 @@ protected:
     ~InventoryPersistence() override
     {
         GLog = nullptr;
-        FAsyncSaveGameQueue::Get().DeliverCompletions();
+        // A completion may start the save that was requested while one was in flight: drain until none is left,
+        // so the next test starts with an empty queue.
+        while (FAsyncSaveGameQueue::Get().DeliverCompletions() > 0)
+        {
+        }
     }
 
     void SetUp() override

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -85,14 +86,15 @@ protected:
                 GameInstance->Log.push_back("native " + std::to_string(SaveGame ? SaveGame->InventoryData.Num() : -1));
             });
     }
-    void TearDown() override { FAsyncSaveGameQueue::Get().DeliverCompletions(); }
-
-    /** A frame as the engine runs it: finished writes are delivered, then the world ticks. */
-    void Frame()
+    void TearDown() override
     {
-        FAsyncSaveGameQueue::Get().DeliverCompletions();
-        World.Tick();
+        while (FAsyncSaveGameQueue::Get().DeliverCompletions() > 0)
+        {
+        }
     }
+
+    /** One engine frame, which delivers the finished writes first. */
+    void Frame() { World.Tick(); }
 
     /** Stores a save game holding Items in the game instance's slot. */
     void StoreSlot(const TMap<FPrimaryAssetId, FRPGItemData>& Items)
@@ -372,4 +374,31 @@ TEST(GameInstanceItemSlots, ASlotIsValidBelowTheCountOfAConfiguredType)
     }
     GameInstance->MarkPendingKill();
 }
+TEST_F(GameInstanceSave, ADamagedSlotIsKeptAsideWhenTheFreshSaveGameIsWrittenInItsPlace)
+{
+    StoreSlot({{Gem, FRPGItemData(9, 9)}});
+    GameInstance->SetSavingEnabled(true);
+    const std::filesystem::path Slot = SavedDir.SaveGamesDir() / "SaveGame.sav";
+    std::string Damaged;
+    {
+        std::ifstream File(Slot, std::ios::binary);
+        Damaged.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+    }
+    Damaged.back() ^= 0x04;
+    std::ofstream(Slot, std::ios::binary | std::ios::trunc) << Damaged;
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(GameInstance->LoadOrCreateSaveGame());
+    EXPECT_TRUE(GameInstance->WriteSaveGame()) << "the fresh save game is written at once, as the controller does";
+    FAsyncSaveGameQueue::Get().WaitForWrites();
+    Frame();
+    testing::internal::GetCapturedStderr();
+
+    ASSERT_NE(SlotContents(), nullptr);
+    EXPECT_EQ(SlotContents()->InventoryData, GameInstance->DefaultInventory);
+    std::ifstream Aside(SavedDir.SaveGamesDir() / "SaveGame.sav.damaged-1", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(Aside), std::istreambuf_iterator<char>()), Damaged)
+        << "the player's gem is still on the disk";
+}
+
 } // namespace
