@@ -106,6 +106,32 @@ TEST(Reflection, SetsAreIdenticalWhenTheyHoldTheSameElementsInAnyOrder)
     }
 }
 
+TEST(Reflection, MapsAreIdenticalWhenTheyHoldTheSamePairsInAnyOrder)
+{
+    const FProperty* Scores = UEventSource::StaticClass()->FindPropertyByName("Scores");
+    ASSERT_NE(Scores, nullptr);
+    UObject* A = NewObject<UEventSource>();
+    UObject* B = NewObject<UEventSource>();
+    const struct
+    {
+        const char* Name;
+        TMap<UObject*, int32> Left;
+        TMap<UObject*, int32> Right;
+        bool bIdentical;
+    } Cases[] = {
+        {"both empty", {}, {}, true},
+        {"other order", {{A, 1}, {B, 2}}, {{B, 2}, {A, 1}}, true},
+        {"other value", {{A, 1}, {B, 2}}, {{A, 1}, {B, 3}}, false},
+        {"other key", {{A, 1}}, {{B, 1}}, false},
+        {"one more", {{A, 1}}, {{A, 1}, {B, 2}}, false},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Scores->Identical(&Case.Left, &Case.Right), Case.bIdentical) << Case.Name;
+        EXPECT_EQ(Scores->Identical(&Case.Right, &Case.Left), Case.bIdentical) << Case.Name;
+    }
+}
+
 TEST(Reflection, StartUpMakesTheDefaultObjectsOfNativeClasses)
 {
     ProcessNewlyLoadedUObjects();

@@ -3,12 +3,6 @@
 #include "GameplayAbilities/GameplayEffectCustomExecutionOutput.h"
 #include "GameplayAbilities/GameplayEffectCustomExecutionParameters.h"
 #include "GameplayAbilities/GameplayEffectSpec.h"
-#include "GameplayTags/GameplayTagsManager.h"
-
-FGameplayTag TestTag(const char* Name)
-{
-    return UGameplayTagsManager::Get().AddNativeGameplayTag(FName(Name));
-}
 
 // Attribute set
 

@@ -8,6 +8,7 @@
 #include "GameplayAbilities/GameplayEffect.h"
 #include "GameplayAbilities/GameplayEffectExecutionCalculation.h"
 #include "GameplayAbilities/GameplayEffectModCallbackData.h"
+#include "TestGameplayTags.h"
 
 /** What an attribute set hook saw: the attribute's name, the operation and the value or magnitude. */
 struct FHookCall
@@ -200,6 +201,3 @@ class UStrikeEffect : public UGameplayEffect
 public:
     explicit UStrikeEffect(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };
-
-/** The tags the tests use, registered on first use. */
-FGameplayTag TestTag(const char* Name);

@@ -12,16 +12,6 @@ FGameplayAbilitySpecHandle Grant(UAbilitySystemComponent* Component, UClass* Abi
     return Component->GiveAbility(FGameplayAbilitySpec(AbilityClass, Level, INDEX_NONE, SourceObject));
 }
 
-FGameplayTagContainer Tags(std::initializer_list<const char*> Names)
-{
-    FGameplayTagContainer Container;
-    for (const char* Name : Names)
-    {
-        Container.AddTag(TestTag(Name));
-    }
-    return Container;
-}
-
 TEST(GameplayAbility, ContentActivationRunsOnTheGrantedInstanceUntilContentEndsIt)
 {
     FTestWorld World;
@@ -74,20 +64,20 @@ TEST(GameplayAbility, ActivationByTagMatchesParentTagsAndNothingForAnEmptyQuery)
     };
     const TArray<FCase> Cases = {
         {"parent of both",
-         Tags({"Test.Ability.Attack"}),
+         TestTags({"Test.Ability.Attack"}),
          nullptr,
          true,
          {UTestContentAbility::StaticClass(), UTestRangedAbility::StaticClass()}},
-        {"exact tag", Tags({"Test.Ability.Attack.Melee"}), nullptr, true, {UTestContentAbility::StaticClass()}},
-        {"child of a tag", Tags({"Test.Ability.Attack.Melee.Heavy"}), nullptr, false, {}},
+        {"exact tag", TestTags({"Test.Ability.Attack.Melee"}), nullptr, true, {UTestContentAbility::StaticClass()}},
+        {"child of a tag", TestTags({"Test.Ability.Attack.Melee.Heavy"}), nullptr, false, {}},
         {"tags of two abilities",
-         Tags({"Test.Ability.Attack.Melee", "Test.Ability.Attack.Ranged"}),
+         TestTags({"Test.Ability.Attack.Melee", "Test.Ability.Attack.Ranged"}),
          nullptr,
          false,
          {}},
         {"empty query", FGameplayTagContainer(), nullptr, false, {}},
         {"owner has a blocked tag of one",
-         Tags({"Test.Ability.Attack"}),
+         TestTags({"Test.Ability.Attack"}),
          "Test.State.Stunned",
          true,
          {UTestContentAbility::StaticClass()}},

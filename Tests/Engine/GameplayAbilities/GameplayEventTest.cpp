@@ -8,16 +8,6 @@
 
 namespace
 {
-FGameplayTagContainer Tags(std::initializer_list<const char*> Names)
-{
-    FGameplayTagContainer Container;
-    for (const char* Name : Names)
-    {
-        Container.AddTag(TestTag(Name));
-    }
-    return Container;
-}
-
 /** An actor's component with named event callbacks that log what reached them. */
 class GameplayEventTest : public ::testing::Test
 {
@@ -74,9 +64,9 @@ protected:
 
 TEST_F(GameplayEventTest, CallbacksFireForEventsMatchingAnyTagOfTheirFilter)
 {
-    Listen("hit", Tags({"Test.Event.Hit"}));
-    Listen("critical", Tags({"Test.Event.Hit.Critical"}));
-    Listen("block or critical", Tags({"Test.Event.Block", "Test.Event.Hit.Critical"}));
+    Listen("hit", TestTags({"Test.Event.Hit"}));
+    Listen("critical", TestTags({"Test.Event.Hit.Critical"}));
+    Listen("block or critical", TestTags({"Test.Event.Block", "Test.Event.Hit.Critical"}));
     Listen("any", FGameplayTagContainer());
 
     struct FCase
@@ -98,26 +88,26 @@ TEST_F(GameplayEventTest, CallbacksFireForEventsMatchingAnyTagOfTheirFilter)
 
 TEST_F(GameplayEventTest, RemovalNeedsTheFilterAndHandleAndTakesEffectAtOnce)
 {
-    const FDelegateHandle First = Listen("first", Tags({"Test.Event.Hit"}));
-    const FDelegateHandle Second = Listen("second", Tags({"Test.Event.Hit"}));
+    const FDelegateHandle First = Listen("first", TestTags({"Test.Event.Hit"}));
+    const FDelegateHandle Second = Listen("second", TestTags({"Test.Event.Hit"}));
 
-    Component->RemoveGameplayEventTagContainerDelegate(Tags({"Test.Event.Block"}), First);
+    Component->RemoveGameplayEventTagContainerDelegate(TestTags({"Test.Event.Block"}), First);
     EXPECT_EQ(ListenersCalledBy("Test.Event.Hit"), (TArray<FString>{"second", "first"})) << "another filter";
-    Component->RemoveGameplayEventTagContainerDelegate(Tags({"Test.Event.Hit"}), First);
+    Component->RemoveGameplayEventTagContainerDelegate(TestTags({"Test.Event.Hit"}), First);
     EXPECT_EQ(ListenersCalledBy("Test.Event.Hit"), (TArray<FString>{"second"}));
-    Component->RemoveGameplayEventTagContainerDelegate(Tags({"Test.Event.Hit"}), Second);
+    Component->RemoveGameplayEventTagContainerDelegate(TestTags({"Test.Event.Hit"}), Second);
     EXPECT_TRUE(ListenersCalledBy("Test.Event.Hit").IsEmpty());
 
     FDelegateHandle Later;
     Component->AddGameplayEventTagContainerDelegate(
-        Tags({"Test.Event.Block"}),
-        FGameplayEventTagMulticastDelegate::FDelegate::CreateLambda(
-            [this, &Later](FGameplayTag, const FGameplayEventData*)
-            {
-                Calls.Add(FCall{"remover", TestTag("Test.Event.Block"), 7.0f});
-                Component->RemoveGameplayEventTagContainerDelegate(Tags({"Test.Event.Block", "Test.Event.Hit"}), Later);
-            }));
-    Later = Listen("removed during the event", Tags({"Test.Event.Block", "Test.Event.Hit"}));
+        TestTags({"Test.Event.Block"}), FGameplayEventTagMulticastDelegate::FDelegate::CreateLambda(
+                                            [this, &Later](FGameplayTag, const FGameplayEventData*)
+                                            {
+                                                Calls.Add(FCall{"remover", TestTag("Test.Event.Block"), 7.0f});
+                                                Component->RemoveGameplayEventTagContainerDelegate(
+                                                    TestTags({"Test.Event.Block", "Test.Event.Hit"}), Later);
+                                            }));
+    Later = Listen("removed during the event", TestTags({"Test.Event.Block", "Test.Event.Hit"}));
     EXPECT_EQ(ListenersCalledBy("Test.Event.Block"), (TArray<FString>{"remover"}));
 }
 
@@ -167,7 +157,7 @@ TEST_F(GameplayEventTest, ExactTagCallbacksRemovedDuringTheEventAreNotCalled)
 
 TEST_F(GameplayEventTest, SendingToAnActorReachesItsComponentWithTheEventTag)
 {
-    Listen("critical", Tags({"Test.Event.Hit.Critical"}));
+    Listen("critical", TestTags({"Test.Event.Hit.Critical"}));
     FGameplayEventData Payload;
     Payload.EventMagnitude = 3.0f;
     UAbilitySystemBlueprintLibrary::SendGameplayEventToActor(Actor, TestTag("Test.Event.Hit.Critical"), Payload);

@@ -31,7 +31,7 @@ protected:
     /** What the montage sends to the attacker at the moment of the hit. */
     void SendAttackEvent(const FGameplayEventData& Payload, const char* EventTag = "Event.Montage.Attack")
     {
-        UAbilitySystemBlueprintLibrary::SendGameplayEventToActor(Attacker, AbilityTestTag(EventTag), Payload);
+        UAbilitySystemBlueprintLibrary::SendGameplayEventToActor(Attacker, TestTag(EventTag), Payload);
         World.Tick();
     }
 
@@ -46,7 +46,7 @@ TEST_F(AbilityRoad, TheAttackEventDamagesTheEventsTargetAtTheAbilityLevel)
     const FGameplayAbilitySpecHandle Handle =
         Component->GiveAbility(FGameplayAbilitySpec(UTestMeleeAbility::StaticClass(), 2, INDEX_NONE, Attacker));
     ASSERT_TRUE(Handle.IsValid());
-    ASSERT_TRUE(Component->TryActivateAbilitiesByTag(AbilityTestTags({"Ability.Melee"})));
+    ASSERT_TRUE(Component->TryActivateAbilitiesByTag(TestTags({"Ability.Melee"})));
     auto* Melee = Cast<UTestMeleeAbility>(Component->FindAbilitySpecFromHandle(Handle)->GetPrimaryInstance());
     ASSERT_NE(Melee, nullptr);
     EXPECT_TRUE(Melee->IsActive());
@@ -65,7 +65,7 @@ TEST_F(AbilityRoad, TheAttackEventDamagesTheEventsTargetAtTheAbilityLevel)
     EXPECT_EQ(Damage.Amount, 60.0f);
     EXPECT_EQ(Damage.InstigatorCharacter, Attacker);
     EXPECT_EQ(Damage.DamageCauser, Attacker);
-    EXPECT_TRUE(Damage.DamageTags.HasTagExact(AbilityTestTag("Ability.Melee"))) << "the ability's tags are source tags";
+    EXPECT_TRUE(Damage.DamageTags.HasTagExact(TestTag("Ability.Melee"))) << "the ability's tags are source tags";
     EXPECT_EQ(Damage.HitInfo.GetActor(), nullptr) << "an event without a hit gives an empty hit";
     ASSERT_EQ(Melee->AppliedEffects.Num(), 1);
     ASSERT_EQ(Melee->AppliedEffects[0].Num(), 1) << "one instant effect on one target";

@@ -8,22 +8,6 @@
 #include "GameplayAbilities/GameplayEffectExecutionDefinition.h"
 #include "GameplayAbilities/GameplayEffectExecutionScopedModifierInfo.h"
 #include "GameplayAbilities/GameplayModifierInfo.h"
-#include "GameplayTags/GameplayTagsManager.h"
-
-FGameplayTag AbilityTestTag(const char* Name)
-{
-    return UGameplayTagsManager::Get().AddNativeGameplayTag(FName(Name));
-}
-
-FGameplayTagContainer AbilityTestTags(std::initializer_list<const char*> Names)
-{
-    FGameplayTagContainer Container;
-    for (const char* Name : Names)
-    {
-        Container.AddTag(AbilityTestTag(Name));
-    }
-    return Container;
-}
 
 TArray<FString> GAbilityTestLog;
 
@@ -168,7 +152,7 @@ UTestMeleeDamageEffect::UTestMeleeDamageEffect(const FObjectInitializer& ObjectI
     Execution.CalculationModifiers.Add(FGameplayEffectExecutionScopedModifierInfo(
         URPGDamageExecution::GetDamageCaptures().DamageDef, EGameplayModOp::Additive, DamagePerLevel));
     Executions.Add(Execution);
-    InheritableGameplayEffectTags.AddTag(AbilityTestTag("Test.Effect.Melee"));
+    InheritableGameplayEffectTags.AddTag(TestTag("Test.Effect.Melee"));
 }
 IMPLEMENT_CONTENT_CLASS(UTestMeleeDamageEffect, "/Game/Tests")
 
@@ -210,17 +194,16 @@ UTestMeleeAbility::UTestMeleeAbility(const FObjectInitializer& ObjectInitializer
     : Super(ObjectInitializer)
 {
     InstancingPolicy = EGameplayAbilityInstancingPolicy::InstancedPerActor;
-    AbilityTags.AddTag(AbilityTestTag("Ability.Melee"));
-    EffectContainerMap.Add(
-        AbilityTestTag("Event.Montage.Attack"),
-        MakeContainer(URPGTargetType_UseEventData::StaticClass(), {UTestMeleeDamageEffect::StaticClass()}));
+    AbilityTags.AddTag(TestTag("Ability.Melee"));
+    EffectContainerMap.Add(TestTag("Event.Montage.Attack"), MakeContainer(URPGTargetType_UseEventData::StaticClass(),
+                                                                          {UTestMeleeDamageEffect::StaticClass()}));
 }
 
 void UTestMeleeAbility::ListenForMontageEvents()
 {
     UAbilitySystemComponent* Component = GetAbilitySystemComponentFromActorInfo();
     MontageEventHandle = Component->AddGameplayEventTagContainerDelegate(
-        FGameplayTagContainer(AbilityTestTag("Event.Montage.Attack")),
+        FGameplayTagContainer(TestTag("Event.Montage.Attack")),
         FGameplayEventTagMulticastDelegate::FDelegate::CreateUObject(this, &ThisClass::HandleMontageEvent));
 }
 
@@ -242,17 +225,16 @@ UTestContainerAbility::UTestContainerAbility(const FObjectInitializer& ObjectIni
     : Super(ObjectInitializer)
 {
     InstancingPolicy = EGameplayAbilityInstancingPolicy::InstancedPerActor;
-    AbilityTags.AddTag(AbilityTestTag("Ability.Melee.Combo"));
-    ActivationBlockedTags.AddTag(AbilityTestTag("State.Stunned"));
+    AbilityTags.AddTag(TestTag("Ability.Melee.Combo"));
+    ActivationBlockedTags.AddTag(TestTag("State.Stunned"));
     UClass* Attack = UTestAttackBuffEffect::StaticClass();
     UClass* Defense = UTestDefenseBuffEffect::StaticClass();
-    EffectContainerMap.Add(AbilityTestTag("Container.Strike"),
+    EffectContainerMap.Add(TestTag("Container.Strike"),
                            MakeContainer(UTestRecordingTargetType::StaticClass(), {Attack, Defense}));
-    EffectContainerMap.Add(AbilityTestTag("Container.Self"),
-                           MakeContainer(URPGTargetType_UseOwner::StaticClass(), {Attack}));
-    EffectContainerMap.Add(AbilityTestTag("Container.Untargeted"), MakeContainer(nullptr, {Attack, Defense}));
-    EffectContainerMap.Add(AbilityTestTag("Container.Gap"), MakeContainer(nullptr, {Attack, nullptr, Defense}));
-    EffectContainerMap.Add(AbilityTestTag("Container.Nobody"), MakeContainer(URPGTargetType::StaticClass(), {Attack}));
+    EffectContainerMap.Add(TestTag("Container.Self"), MakeContainer(URPGTargetType_UseOwner::StaticClass(), {Attack}));
+    EffectContainerMap.Add(TestTag("Container.Untargeted"), MakeContainer(nullptr, {Attack, Defense}));
+    EffectContainerMap.Add(TestTag("Container.Gap"), MakeContainer(nullptr, {Attack, nullptr, Defense}));
+    EffectContainerMap.Add(TestTag("Container.Nobody"), MakeContainer(URPGTargetType::StaticClass(), {Attack}));
 }
 
 IMPLEMENT_CONTENT_CLASS(UTestContainerAbility, "/Game/Tests")
@@ -261,7 +243,7 @@ UTestIdleAbility::UTestIdleAbility(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
 {
     InstancingPolicy = EGameplayAbilityInstancingPolicy::InstancedPerExecution;
-    AbilityTags.AddTag(AbilityTestTag("Ability.Melee.Idle"));
+    AbilityTags.AddTag(TestTag("Ability.Melee.Idle"));
 }
 
 IMPLEMENT_CONTENT_CLASS(UTestIdleAbility, "/Game/Tests")
@@ -270,7 +252,7 @@ UTestEngineAbility::UTestEngineAbility(const FObjectInitializer& ObjectInitializ
     : Super(ObjectInitializer)
 {
     InstancingPolicy = EGameplayAbilityInstancingPolicy::InstancedPerActor;
-    AbilityTags.AddTag(AbilityTestTag("Ability.Melee.Engine"));
+    AbilityTags.AddTag(TestTag("Ability.Melee.Engine"));
 }
 
 IMPLEMENT_CONTENT_CLASS(UTestEngineAbility, "/Game/Tests")

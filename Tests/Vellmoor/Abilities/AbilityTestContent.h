@@ -12,13 +12,7 @@
 #include "GameplayAbilities/GameplayEffect.h"
 #include "GameplayAbilities/GameplayEventData.h"
 #include "GameplayTags/GameplayTagContainer.h"
-
-#include <initializer_list>
-
-/** A tag of the ability tests, registered natively on first use. */
-FGameplayTag AbilityTestTag(const char* Name);
-/** A container of the given tags. */
-FGameplayTagContainer AbilityTestTags(std::initializer_list<const char*> Names);
+#include "TestGameplayTags.h"
 
 /**
  * What the ability tests watched happen, in order: "GetTargets" from the recording target type, "MakeOutgoingSpec"

@@ -274,8 +274,8 @@ TEST_F(CombatTest, HandlersReadTheValuesAlreadyWritten)
 TEST_F(CombatTest, EventsCarryTheSourceTagsAndTheDamageCarriesTheContextsHit)
 {
     SetHealth(Target, 100.0f, 100.0f);
-    AbilitySystemOf(Attacker)->AddLooseGameplayTag(CombatTag("Test.State.Enraged"));
-    AbilitySystemOf(Target)->AddLooseGameplayTag(CombatTag("Test.State.Guarding"));
+    AbilitySystemOf(Attacker)->AddLooseGameplayTag(TestTag("Test.State.Enraged"));
+    AbilitySystemOf(Target)->AddLooseGameplayTag(TestTag("Test.State.Guarding"));
     FGameplayEffectContextHandle Context = AbilitySystemOf(Attacker)->MakeEffectContext();
     FHitResult Hit;
     Hit.bBlockingHit = true;
@@ -289,7 +289,7 @@ TEST_F(CombatTest, EventsCarryTheSourceTagsAndTheDamageCarriesTheContextsHit)
 
     ASSERT_EQ(Target->Events.Num(), 2);
     const FGameplayTagContainer SourceTags =
-        FGameplayTagContainer::CreateFromArray({CombatTag("Test.State.Enraged"), CombatTag("Test.Damage")});
+        FGameplayTagContainer::CreateFromArray({TestTag("Test.State.Enraged"), TestTag("Test.Damage")});
     EXPECT_EQ(Target->Events[0].Tags, SourceTags) << "the attacker's owned tags and the effect's own tags";
     EXPECT_EQ(Target->Events[1].Tags, SourceTags);
     const FHitResult& Received = Target->Events[0].HitInfo;

@@ -2,14 +2,8 @@
 
 #include "Abilities/RPGDamageExecution.h"
 #include "Engine/Components/CharacterMovementComponent.h"
-#include "GameplayTags/GameplayTagsManager.h"
 
 #include <limits>
-
-FGameplayTag CombatTag(const char* Name)
-{
-    return UGameplayTagsManager::Get().AddNativeGameplayTag(FName(Name));
-}
 
 // Combatant
 
@@ -131,7 +125,7 @@ UTestDamageEffect::UTestDamageEffect(const FObjectInitializer& ObjectInitializer
     : Super(ObjectInitializer)
 {
     Executions.Add(DamageExecution());
-    InheritableGameplayEffectTags.AddTag(CombatTag("Test.Damage"));
+    InheritableGameplayEffectTags.AddTag(TestTag("Test.Damage"));
 }
 IMPLEMENT_CONTENT_CLASS(UTestDamageEffect, "/Game/Tests")
 
@@ -142,7 +136,7 @@ UTestWeaponDamageEffect::UTestWeaponDamageEffect(const FObjectInitializer& Objec
     Execution.CalculationModifiers.Add(FGameplayEffectExecutionScopedModifierInfo(
         URPGDamageExecution::GetDamageCaptures().DamageDef, EGameplayModOp::Additive, FScalableFloat(20.0f)));
     Executions.Add(Execution);
-    InheritableGameplayEffectTags.AddTag(CombatTag("Test.Damage"));
+    InheritableGameplayEffectTags.AddTag(TestTag("Test.Damage"));
 }
 IMPLEMENT_CONTENT_CLASS(UTestWeaponDamageEffect, "/Game/Tests")
 

@@ -6,6 +6,7 @@
 #include "Engine/Collision/HitResult.h"
 #include "GameplayAbilities/GameplayEffect.h"
 #include "GameplayTags/GameplayTagContainer.h"
+#include "TestGameplayTags.h"
 
 #include <ostream>
 
@@ -148,6 +149,3 @@ DECLARE_TEST_EFFECT(UTestMaxHealthOverride10Effect) // MaxHealth = 10
 DECLARE_TEST_EFFECT(UTestMaxMana100Effect)          // MaxMana + 100
 /** Infinite: MaxHealth x 2 while active. */
 DECLARE_TEST_EFFECT(UTestMaxHealthDoubledBuff)
-
-/** A tag the tests use, registered on first use. */
-FGameplayTag CombatTag(const char* Name);

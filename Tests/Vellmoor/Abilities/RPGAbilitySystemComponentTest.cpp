@@ -68,21 +68,21 @@ struct FCollectCase
 TEST(RPGAbilitySystemComponent, CollectAppendsTheObjectsOfEveryAbilityCarryingAllTheTags)
 {
     const FCollectCase Cases[] = {
-        {"parent tag", AbilityTestTags({"Ability.Melee"}), false, {"Stray", "Melee", "Combo", "null"}},
-        {"grandparent tag", AbilityTestTags({"Ability"}), false, {"Stray", "Melee", "Combo", "null"}},
-        {"child tag", AbilityTestTags({"Ability.Melee.Combo"}), false, {"Stray", "Combo"}},
-        {"child of an ability's tag", AbilityTestTags({"Ability.Melee.Combo.Heavy"}), false, {"Stray"}},
-        {"tags of two abilities", AbilityTestTags({"Ability.Melee.Combo", "Ability.Melee.Idle"}), false, {"Stray"}},
-        {"ability of the engine's class", AbilityTestTags({"Ability.Melee.Engine"}), false, {"Stray", "null"}},
+        {"parent tag", TestTags({"Ability.Melee"}), false, {"Stray", "Melee", "Combo", "null"}},
+        {"grandparent tag", TestTags({"Ability"}), false, {"Stray", "Melee", "Combo", "null"}},
+        {"child tag", TestTags({"Ability.Melee.Combo"}), false, {"Stray", "Combo"}},
+        {"child of an ability's tag", TestTags({"Ability.Melee.Combo.Heavy"}), false, {"Stray"}},
+        {"tags of two abilities", TestTags({"Ability.Melee.Combo", "Ability.Melee.Idle"}), false, {"Stray"}},
+        {"ability of the engine's class", TestTags({"Ability.Melee.Engine"}), false, {"Stray", "null"}},
         {"empty query", FGameplayTagContainer(), false, {"Stray"}},
-        {"blocking tags are not checked", AbilityTestTags({"Ability.Melee.Combo"}), true, {"Stray", "Combo"}},
+        {"blocking tags are not checked", TestTags({"Ability.Melee.Combo"}), true, {"Stray", "Combo"}},
     };
     for (const FCollectCase& Case : Cases)
     {
         CollectAbilities Scene;
         if (Case.bHeroStunned)
         {
-            Scene.Component->AddLooseGameplayTag(AbilityTestTag("State.Stunned"));
+            Scene.Component->AddLooseGameplayTag(TestTag("State.Stunned"));
         }
         EXPECT_EQ(Scene.Collect(Case.Query), Case.Expected) << Case.Name;
     }
@@ -102,7 +102,7 @@ TEST(RPGAbilitySystemComponent, CollectTakesReplicatedObjectsFirstAndAppendsOnEv
     Scene.InstanceNames.Add(Replicated, "Replicated");
     Scene.InstanceNames.Add(Extra, "Extra");
 
-    const FGameplayTagContainer Query = AbilityTestTags({"Ability.Melee.Combo"});
+    const FGameplayTagContainer Query = TestTags({"Ability.Melee.Combo"});
     EXPECT_EQ(Scene.Collect(Query), (std::vector<std::string>{"Stray", "Replicated", "Combo", "Extra"}));
     EXPECT_EQ(Scene.Collect(Query, 2),
               (std::vector<std::string>{"Stray", "Replicated", "Combo", "Extra", "Replicated", "Combo", "Extra"}));
@@ -115,7 +115,7 @@ TEST(RPGAbilitySystemComponent, CollectTakesReplicatedObjectsFirstAndAppendsOnEv
     ASSERT_EQ(IdleInstances.Num(), 2);
     Scene.InstanceNames.Add(IdleInstances[0], "Idle 1");
     Scene.InstanceNames.Add(IdleInstances[1], "Idle 2");
-    EXPECT_EQ(Scene.Collect(AbilityTestTags({"Ability.Melee"})),
+    EXPECT_EQ(Scene.Collect(TestTags({"Ability.Melee"})),
               (std::vector<std::string>{"Stray", "Melee", "Replicated", "Combo", "Extra", "Idle 1", "Idle 2", "null"}));
 }
 

@@ -17,7 +17,7 @@ protected:
         EventData.EventMagnitude = 4.0f;
     }
 
-    static FGameplayTag Container(const char* Name) { return AbilityTestTag(Name); }
+    static FGameplayTag Container(const char* Name) { return TestTag(Name); }
     static const UGameplayEffect* Effect(UClass* EffectClass)
     {
         return Cast<UGameplayEffect>(EffectClass->GetDefaultObject());
@@ -213,7 +213,7 @@ TEST(GameplayAbilityOwner, OnlyAnOwnerReportingTheGameComponentGetsASpecAndOnlyA
         ASSERT_EQ(Ability->GetOwningActorFromActorInfo(), Owner) << Case.Name;
 
         const FRPGGameplayEffectContainerSpec Spec =
-            Ability->MakeEffectContainerSpec(AbilityTestTag("Container.Strike"), FGameplayEventData(), -1);
+            Ability->MakeEffectContainerSpec(TestTag("Container.Strike"), FGameplayEventData(), -1);
         EXPECT_EQ(Spec.TargetGameplayEffectSpecs.Num(), Case.bExpectSpec ? 2 : 0) << Case.Name;
         ASSERT_EQ(UTestRecordingTargetType::Calls.Num(), Case.bExpectSpec ? 1 : 0)
             << Case.Name << ": targeting runs only with a spec";

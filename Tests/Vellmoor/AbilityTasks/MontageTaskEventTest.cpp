@@ -27,7 +27,7 @@ TEST(MontageTaskCases, EventsMatchingTheContainerAreReportedOncePerEvent)
     {
         SCOPED_TRACE(Case.Name);
         FMontageTaskScene Scene;
-        Scene.Ability->EventTags = MontageTestTags(Case.Filter);
+        Scene.Ability->EventTags = TestTags(Case.Filter);
         ASSERT_TRUE(Scene.Activate());
         Scene.World.Tick(5);
         Scene.SendEvent(Case.Sent);
@@ -46,16 +46,16 @@ TEST_F(MontageTaskTest, AReportedEventCarriesItsDataWithTheEventsTag)
     Payload.Instigator = Character;
     Payload.Target = Victim;
     Payload.EventMagnitude = 7.0f;
-    Payload.TargetTags = MontageTestTags({"State.Stunned"});
+    Payload.TargetTags = TestTags({"State.Stunned"});
     SendEvent("Event.Montage.Attack", Payload);
 
     ASSERT_EQ(Ability->ReceivedData.Num(), 1);
     const FGameplayEventData& Received = Ability->ReceivedData[0];
-    EXPECT_EQ(Received.EventTag, MontageTestTag("Event.Montage.Attack")) << "the payload carried no tag";
+    EXPECT_EQ(Received.EventTag, TestTag("Event.Montage.Attack")) << "the payload carried no tag";
     EXPECT_EQ(Received.Instigator, Character);
     EXPECT_EQ(Received.Target, Victim);
     EXPECT_EQ(Received.EventMagnitude, 7.0f);
-    EXPECT_EQ(Received.TargetTags, MontageTestTags({"State.Stunned"}));
+    EXPECT_EQ(Received.TargetTags, TestTags({"State.Stunned"}));
 }
 
 TEST(MontageTaskCases, AMontageThatDoesNotPlayReportsCancelledAndKeepsTheTask)
@@ -94,7 +94,7 @@ TEST(MontageTaskCases, AMontageThatDoesNotPlayReportsCancelledAndKeepsTheTask)
         EXPECT_TRUE(Scene.Ability->Task->IsWaitingOnAvatar());
         EXPECT_EQ(Scene.Ability->Task->GetAvatarActor(), Avatar);
 
-        UAbilitySystemBlueprintLibrary::SendGameplayEventToActor(Avatar, MontageTestTag("Event.Montage"),
+        UAbilitySystemBlueprintLibrary::SendGameplayEventToActor(Avatar, TestTag("Event.Montage"),
                                                                  FGameplayEventData());
         Scene.World.Tick(90);
         EXPECT_EQ(Scene.Log(),
@@ -102,7 +102,7 @@ TEST(MontageTaskCases, AMontageThatDoesNotPlayReportsCancelledAndKeepsTheTask)
 
         Scene.Ability->K2_EndAbility();
         EXPECT_FALSE(Scene.Ability->Task.IsValid());
-        UAbilitySystemBlueprintLibrary::SendGameplayEventToActor(Avatar, MontageTestTag("Event.Montage"),
+        UAbilitySystemBlueprintLibrary::SendGameplayEventToActor(Avatar, TestTag("Event.Montage"),
                                                                  FGameplayEventData());
         EXPECT_EQ(Scene.Ability->Log.Num(), Case.bEventsReported ? 2 : 1) << "the event binding goes with the task";
     }

@@ -6,22 +6,6 @@
 #include "Engine/Components/SkeletalMeshComponent.h"
 #include "Engine/World/World.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
-#include "GameplayTags/GameplayTagsManager.h"
-
-FGameplayTag MontageTestTag(const char* Name)
-{
-    return UGameplayTagsManager::Get().AddNativeGameplayTag(FName(Name));
-}
-
-FGameplayTagContainer MontageTestTags(std::initializer_list<const char*> Names)
-{
-    FGameplayTagContainer Container;
-    for (const char* Name : Names)
-    {
-        Container.AddTag(MontageTestTag(Name));
-    }
-    return Container;
-}
 
 ATestMontageCharacter::ATestMontageCharacter(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
@@ -50,7 +34,7 @@ UTestMontageAbility::UTestMontageAbility(const FObjectInitializer& ObjectInitial
     : Super(ObjectInitializer)
 {
     InstancingPolicy = EGameplayAbilityInstancingPolicy::InstancedPerActor;
-    AbilityTags.AddTag(MontageTestTag("Ability.Test.Montage"));
+    AbilityTags.AddTag(TestTag("Ability.Test.Montage"));
 }
 
 void UTestMontageAbility::HandleActivate()

@@ -8,16 +8,10 @@
 #include "GameplayAbilities/AbilitySystemInterface.h"
 #include "GameplayAbilities/GameplayEventData.h"
 #include "GameplayTags/GameplayTagContainer.h"
-
-#include <initializer_list>
+#include "TestGameplayTags.h"
 
 class UAbilitySystemComponent;
 class UAnimMontage;
-
-/** A tag of the montage task tests, registered natively on first use. */
-FGameplayTag MontageTestTag(const char* Name);
-/** A container of the given tags. */
-FGameplayTagContainer MontageTestTags(std::initializer_list<const char*> Names);
 
 /** A content character of the game whose mesh has an animation instance. */
 class ATestMontageCharacter : public ARPGCharacterBase

@@ -42,7 +42,7 @@ public:
         if (Ability)
         {
             Ability->Montage = Swing;
-            Ability->EventTags = MontageTestTags({"Event.Montage"});
+            Ability->EventTags = TestTags({"Event.Montage"});
         }
     }
 
@@ -62,7 +62,7 @@ public:
     /** Sends EventTag to the character as a montage notify would, with Payload. */
     void SendEvent(const char* EventTag, const FGameplayEventData& Payload = FGameplayEventData())
     {
-        UAbilitySystemBlueprintLibrary::SendGameplayEventToActor(Character, MontageTestTag(EventTag), Payload);
+        UAbilitySystemBlueprintLibrary::SendGameplayEventToActor(Character, TestTag(EventTag), Payload);
     }
 
     std::vector<std::string> Log() const

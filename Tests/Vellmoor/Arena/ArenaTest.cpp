@@ -166,13 +166,29 @@ TEST(Arena, RadiusEntriesSpawnTogetherAlongARandomWalkWithinTheRadius)
         EXPECT_LE(FMath::Abs(Spawn.Location.Y - Previous.Y), SpawnRadius);
     }
 
-    // Two draws per enemy, the first moving X and the second Y.
+    // The walk from (100, 200) for the C runtime's rand from Seed: two draws per enemy, the first moving X and the
+    // second Y, each step in single precision.
+#ifdef _WIN32
+    constexpr int FirstDraw = 6101; // the Windows C runtime
+    const FVector2D Walk[NumberOfEnemies] = {
+        {5.85803223f, 242.477188f},  {-71.0257263f, 169.475388f}, {-194.850006f, 170.743439f},
+        {-202.041687f, 184.646149f}, {-76.9997253f, 318.312653f}, {-141.184723f, 451.145996f},
+    };
+#else
+    constexpr int FirstDraw = 32728; // glibc
+    const FVector2D Walk[NumberOfEnemies] = {
+        {249.642944f, 255.093536f}, {305.130188f, 250.337219f}, {313.557861f, 178.608032f},
+        {302.044739f, 210.785217f}, {321.770386f, 75.4707184f}, {410.299988f, -18.0669861f},
+    };
+#endif
     std::srand(Seed);
-    const float FirstX = static_cast<float>(std::rand() & 0x7FFF) * SpawnRadius * 6.1037019e-05f - SpawnRadius;
-    const float FirstY = static_cast<float>(std::rand() & 0x7FFF) * SpawnRadius * 6.1037019e-05f - SpawnRadius;
-    EXPECT_EQ(Spawns[0].Location.X, Reference.X + FirstX);
-    EXPECT_EQ(Spawns[0].Location.Y, Reference.Y + FirstY);
-    for (int32 Draw = 2; Draw < 2 * NumberOfEnemies; ++Draw)
+    ASSERT_EQ(std::rand() & 0x7FFF, FirstDraw) << "this C runtime's rand is not one the figures are for";
+    for (int32 Index = 0; Index < NumberOfEnemies; ++Index)
+    {
+        EXPECT_EQ(Spawns[Index].Location.X, Walk[Index].X) << Index;
+        EXPECT_EQ(Spawns[Index].Location.Y, Walk[Index].Y) << Index;
+    }
+    for (int32 Draw = 1; Draw < 2 * NumberOfEnemies; ++Draw)
     {
         std::rand();
     }

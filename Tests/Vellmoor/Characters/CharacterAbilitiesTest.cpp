@@ -143,7 +143,7 @@ TEST_F(CharacterAbilities, PossessionGrantsStartupPassiveAndSlottedAbilities)
     ASSERT_EQ(Startup.Num(), 1);
     EXPECT_EQ(Startup[0]->Level, 2);
     EXPECT_EQ(HeroEffectLevels(), TArray<float>({2.0f}));
-    EXPECT_TRUE(Component->HasMatchingGameplayTag(CharacterAbilityTag("State.Test.Guarded")));
+    EXPECT_TRUE(Component->HasMatchingGameplayTag(TestTag("State.Test.Guarded")));
 
     // The weapon grants at its own level, the skill at the hero's; the potion has no ability, so its slot keeps
     // the default, as does the empty Skill1.
@@ -333,12 +333,12 @@ TEST_F(CharacterAbilities, ActivationBySlotAndByTag)
     ASSERT_NE(Hero->SlottedAbilities.Find(Weapon0), nullptr);
     EXPECT_FALSE(Hero->ActivateAbilitiesWithItemSlot(Weapon0, true)) << "an entry with the invalid handle";
 
-    EXPECT_FALSE(Hero->ActivateAbilitiesWithTags(CharacterAbilityTags({"Ability.Test.Unknown"}), true));
-    EXPECT_TRUE(Hero->ActivateAbilitiesWithTags(CharacterAbilityTags({"Ability.Test.Strike"}), true));
+    EXPECT_FALSE(Hero->ActivateAbilitiesWithTags(TestTags({"Ability.Test.Unknown"}), true));
+    EXPECT_TRUE(Hero->ActivateAbilitiesWithTags(TestTags({"Ability.Test.Strike"}), true));
     EXPECT_TRUE(GrantsOf(UTestStrikeAbility::StaticClass(), Hero)[0]->IsActive());
 
     TArray<URPGGameplayAbility*> Strikes;
-    Hero->GetActiveAbilitiesWithTags(CharacterAbilityTags({"Ability.Test.Strike"}), Strikes);
+    Hero->GetActiveAbilitiesWithTags(TestTags({"Ability.Test.Strike"}), Strikes);
     ASSERT_EQ(Strikes.Num(), 1);
     EXPECT_EQ(Strikes[0], GrantsOf(UTestStrikeAbility::StaticClass(), Hero)[0]->GetPrimaryInstance());
 }
@@ -369,7 +369,7 @@ TEST_F(CharacterAbilities, ActiveAbilitiesOfASlotAreAppendedReplicatedFirst)
 
 TEST_F(CharacterAbilities, CooldownRemainingForTag)
 {
-    const FGameplayTagContainer CooldownTags = CharacterAbilityTags({"Cooldown.Test.Slash", "Cooldown.Test.Bash"});
+    const FGameplayTagContainer CooldownTags = TestTags({"Cooldown.Test.Slash", "Cooldown.Test.Bash"});
     const UGameplayEffect* Long = UTestLongCooldownEffect::StaticClass()->GetDefaultObject<UGameplayEffect>();
     const UGameplayEffect* Short = UTestShortCooldownEffect::StaticClass()->GetDefaultObject<UGameplayEffect>();
 
@@ -396,8 +396,7 @@ TEST_F(CharacterAbilities, CooldownRemainingForTag)
     EXPECT_EQ(TimeRemaining, Pairs[0].Key);
     EXPECT_EQ(CooldownDuration, 64.0f);
 
-    EXPECT_TRUE(Hero->GetCooldownRemainingForTag(CharacterAbilityTags({"Cooldown.Test.Bash"}), TimeRemaining,
-                                                 CooldownDuration));
+    EXPECT_TRUE(Hero->GetCooldownRemainingForTag(TestTags({"Cooldown.Test.Bash"}), TimeRemaining, CooldownDuration));
     EXPECT_EQ(CooldownDuration, 63.0f);
 }
 
@@ -411,8 +410,8 @@ TEST_F(CharacterAbilities, CooldownRemainingTakesTheLongestEvenWhenLater)
 
     float TimeRemaining = 0.0f;
     float CooldownDuration = 0.0f;
-    EXPECT_TRUE(Hero->GetCooldownRemainingForTag(CharacterAbilityTags({"Cooldown.Test.Slash", "Cooldown.Test.Bash"}),
-                                                 TimeRemaining, CooldownDuration));
+    EXPECT_TRUE(Hero->GetCooldownRemainingForTag(TestTags({"Cooldown.Test.Slash", "Cooldown.Test.Bash"}), TimeRemaining,
+                                                 CooldownDuration));
     EXPECT_NEAR(TimeRemaining, 63.5f, 1.0e-3f);
     EXPECT_EQ(CooldownDuration, 64.0f);
 }

@@ -2,22 +2,6 @@
 
 #include "CoreUObject/Registration.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
-#include "GameplayTags/GameplayTagsManager.h"
-
-FGameplayTag CharacterAbilityTag(const char* Name)
-{
-    return UGameplayTagsManager::Get().AddNativeGameplayTag(FName(Name));
-}
-
-FGameplayTagContainer CharacterAbilityTags(std::initializer_list<const char*> Names)
-{
-    FGameplayTagContainer Container;
-    for (const char* Name : Names)
-    {
-        Container.AddTag(CharacterAbilityTag(Name));
-    }
-    return Container;
-}
 
 ATestAbilityHero::ATestAbilityHero(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
@@ -53,7 +37,7 @@ UTestStrikeAbility::UTestStrikeAbility(const FObjectInitializer& ObjectInitializ
     : Super(ObjectInitializer)
 {
     InstancingPolicy = EGameplayAbilityInstancingPolicy::InstancedPerActor;
-    AbilityTags.AddTag(CharacterAbilityTag("Ability.Test.Strike"));
+    AbilityTags.AddTag(TestTag("Ability.Test.Strike"));
 }
 IMPLEMENT_CONTENT_CLASS(UTestStrikeAbility, "/Game/Tests")
 
@@ -61,7 +45,7 @@ UTestGuardAbility::UTestGuardAbility(const FObjectInitializer& ObjectInitializer
     : Super(ObjectInitializer)
 {
     InstancingPolicy = EGameplayAbilityInstancingPolicy::InstancedPerActor;
-    AbilityTags.AddTag(CharacterAbilityTag("Ability.Test.Guard"));
+    AbilityTags.AddTag(TestTag("Ability.Test.Guard"));
 }
 IMPLEMENT_CONTENT_CLASS(UTestGuardAbility, "/Game/Tests")
 
@@ -70,7 +54,7 @@ UTestSlashAbility::UTestSlashAbility(const FObjectInitializer& ObjectInitializer
 {
     InstancingPolicy = EGameplayAbilityInstancingPolicy::InstancedPerActor;
     ReplicationPolicy = EGameplayAbilityReplicationPolicy::ReplicateYes;
-    AbilityTags.AddTag(CharacterAbilityTag("Ability.Test.Slash"));
+    AbilityTags.AddTag(TestTag("Ability.Test.Slash"));
 }
 IMPLEMENT_CONTENT_CLASS(UTestSlashAbility, "/Game/Tests")
 
@@ -85,7 +69,7 @@ UTestPassiveEffect::UTestPassiveEffect(const FObjectInitializer& ObjectInitializ
     : Super(ObjectInitializer)
 {
     DurationPolicy = EGameplayEffectDurationType::Infinite;
-    InheritableOwnedTagsContainer.AddTag(CharacterAbilityTag("State.Test.Guarded"));
+    InheritableOwnedTagsContainer.AddTag(TestTag("State.Test.Guarded"));
 }
 IMPLEMENT_CONTENT_CLASS(UTestPassiveEffect, "/Game/Tests")
 
@@ -94,7 +78,7 @@ UTestLongCooldownEffect::UTestLongCooldownEffect(const FObjectInitializer& Objec
 {
     DurationPolicy = EGameplayEffectDurationType::HasDuration;
     DurationMagnitude = FScalableFloat(64.0f);
-    InheritableOwnedTagsContainer.AddTag(CharacterAbilityTag("Cooldown.Test.Slash"));
+    InheritableOwnedTagsContainer.AddTag(TestTag("Cooldown.Test.Slash"));
 }
 IMPLEMENT_CONTENT_CLASS(UTestLongCooldownEffect, "/Game/Tests")
 
@@ -103,6 +87,6 @@ UTestShortCooldownEffect::UTestShortCooldownEffect(const FObjectInitializer& Obj
 {
     DurationPolicy = EGameplayEffectDurationType::HasDuration;
     DurationMagnitude = FScalableFloat(63.0f);
-    InheritableOwnedTagsContainer.AddTag(CharacterAbilityTag("Cooldown.Test.Bash"));
+    InheritableOwnedTagsContainer.AddTag(TestTag("Cooldown.Test.Bash"));
 }
 IMPLEMENT_CONTENT_CLASS(UTestShortCooldownEffect, "/Game/Tests")

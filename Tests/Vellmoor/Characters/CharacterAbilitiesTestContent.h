@@ -7,12 +7,7 @@
 #include "GameplayAbilities/GameplayEffect.h"
 #include "GameplayTags/GameplayTagContainer.h"
 #include "RPGPlayerControllerBase.h"
-
-#include <initializer_list>
-
-/** A tag of the character ability tests, registered natively on first use. */
-FGameplayTag CharacterAbilityTag(const char* Name);
-FGameplayTagContainer CharacterAbilityTags(std::initializer_list<const char*> Names);
+#include "TestGameplayTags.h"
 
 /** A content character whose ability lists and grant state the tests set and read directly. */
 class ATestAbilityHero : public ARPGCharacterBase

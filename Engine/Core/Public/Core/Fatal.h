@@ -3,8 +3,8 @@
 #include <string>
 
 /**
- * The one way the runtime stops on an unrecoverable error: the message is shown (stderr and the installed
- * handler) and the process ends. Tests observe it with death tests.
+ * The one way the runtime stops on an unrecoverable error: the message goes to stderr and the process aborts.
+ * Tests observe it with death tests.
  */
 class FFatalError
 {

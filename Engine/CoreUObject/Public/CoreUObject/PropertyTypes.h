@@ -425,16 +425,24 @@ public:
     {
         *static_cast<MapType*>(Dest) = *static_cast<const MapType*>(Source);
     }
+    /** The same keys with identical values, in whatever order. */
     bool Identical(const void* A, const void* B) const override
     {
-        if constexpr (requires(const ValueType& V) { V == V; })
-        {
-            return *static_cast<const MapType*>(A) == *static_cast<const MapType*>(B);
-        }
-        else
+        const MapType& Left = *static_cast<const MapType*>(A);
+        const MapType& Right = *static_cast<const MapType*>(B);
+        if (Left.Num() != Right.Num())
         {
             return false;
         }
+        for (const auto& Pair : Left)
+        {
+            const ValueType* Other = Right.Find(Pair.Key);
+            if (!Other || !GetValueProperty()->Identical(&Pair.Value, Other))
+            {
+                return false;
+            }
+        }
+        return true;
     }
 };
 

@@ -9,7 +9,7 @@ class UWorld;
  * section places one actor, in file order:
  *
  *     [Actor]
- *     Class=/Game/Scripts.BP_Arena      (a native or content actor class)
+ *     Class=/Game/Scripts.BP_Arena      (an actor class: package, a dot, then the class name)
  *     Name=Arena                        (optional)
  *     Location=0,500,0                  (X,Y,Z; optional)
  *     Rotation=0,90,0                   (Pitch,Yaw,Roll; optional)
