@@ -2,6 +2,7 @@
 
 #include "Core/Fatal.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -12,9 +13,27 @@
 
 namespace
 {
-char LowerAscii(char C)
+constexpr uint64 EveryByte(uint8 Byte)
 {
-    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+    return 0x0101010101010101ull * Byte;
+}
+
+/** Eight characters at once, ASCII capitals lowered (the other bytes as they are). */
+uint64 LowerWord(uint64 Word)
+{
+    const uint64 Heptets = Word & EveryByte(0x7F);
+    const uint64 AboveZ = Heptets + EveryByte(0x7F - 'Z');
+    const uint64 AtLeastA = Heptets + EveryByte(0x80 - 'A');
+    const uint64 Capitals = ~Word & (AtLeastA ^ AboveZ) & EveryByte(0x80);
+    return Word | (Capitals >> 2);
+}
+
+/** The characters at Offset, up to eight, as one word padded with zeros. */
+uint64 LoadWord(std::string_view Text, std::size_t Offset)
+{
+    uint64 Word = 0;
+    std::memcpy(&Word, Text.data() + Offset, std::min<std::size_t>(8, Text.size() - Offset));
+    return Word;
 }
 
 bool EqualsIgnoringCase(std::string_view A, std::string_view B)
@@ -23,9 +42,9 @@ bool EqualsIgnoringCase(std::string_view A, std::string_view B)
     {
         return false;
     }
-    for (std::size_t Index = 0; Index < A.size(); ++Index)
+    for (std::size_t Offset = 0; Offset < A.size(); Offset += 8)
     {
-        if (LowerAscii(A[Index]) != LowerAscii(B[Index]))
+        if (LowerWord(LoadWord(A, Offset)) != LowerWord(LoadWord(B, Offset)))
         {
             return false;
         }
@@ -33,15 +52,16 @@ bool EqualsIgnoringCase(std::string_view A, std::string_view B)
     return true;
 }
 
-/** FNV-1a over the lower-cased text, so spellings that differ in case meet in one bucket. */
+/** A hash of the lower-cased text, eight characters at a time, so spellings that differ in case meet. */
 uint32 HashIgnoringCase(std::string_view Text)
 {
-    uint32 Hash = 2166136261u;
-    for (const char C : Text)
+    uint64 Hash = 0x9E3779B97F4A7C15ull ^ Text.size();
+    for (std::size_t Offset = 0; Offset < Text.size(); Offset += 8)
     {
-        Hash = (Hash ^ static_cast<unsigned char>(LowerAscii(C))) * 16777619u;
+        Hash = (Hash ^ LowerWord(LoadWord(Text, Offset))) * 0xFF51AFD7ED558CCDull;
+        Hash ^= Hash >> 32;
     }
-    return Hash;
+    return static_cast<uint32>(Hash);
 }
 
 /**

@@ -159,18 +159,19 @@ bool UPrimitiveComponent::CompareWithWorldOrder(const TArray<AActor*>& Previous,
                                                 TArray<AActor*>& OutLeft, TArray<AActor*>& OutEntered) const
 {
     // The last update's actors were found in the world's order, which removals keep, so the live ones are met
-    // one after another while walking the world's actors once.
+    // one after another while walking the world's actors once (actors without a root never overlap).
     const UWorld* World = GetWorld();
     if (World == nullptr)
     {
         return Previous.Num() == 0;
     }
     int32 NextPrevious = 0;
-    for (AActor* Actor : World->GetActors())
+    for (const UWorld::FActorPlace& Place : World->GetActorPlaces())
     {
+        AActor* Actor = Place.Actor;
         const bool bWasInside = NextPrevious < Previous.Num() && Previous[NextPrevious] == Actor;
         NextPrevious += bWasInside ? 1 : 0;
-        const bool bIsInside = CanOverlap(Actor);
+        const bool bIsInside = IsLocationInside(Place.Location) && CanOverlap(Actor);
         if (bIsInside)
         {
             OutCurrent.Add(Actor);

@@ -55,6 +55,7 @@ bool AActor::SetRootComponent(USceneComponent* NewRootComponent)
         return false;
     }
     RootComponent = NewRootComponent;
+    USceneComponent::NoteTransformChanged();
     return true;
 }
 

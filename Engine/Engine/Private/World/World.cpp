@@ -72,6 +72,7 @@ void UWorld::DestroyWorld()
     }
     Actors.Empty();
     AuthorityGameMode = nullptr;
+    ++ActorsVersion;
     SubsystemCollection.Deinitialize();
     TimerManager->ClearAllTimers();
     bBegunPlay = false;
@@ -185,6 +186,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
     }
     Actor->SetInstigator(SpawnParameters.Instigator);
     Actors.Add(Actor);
+    ++ActorsVersion;
     Actor->PostSpawnInitialize();
     if (bBegunPlay && !Actor->IsActorBeingDestroyed())
     {
@@ -210,8 +212,28 @@ bool UWorld::DestroyActor(AActor* Actor, bool, bool)
     Actor->RouteEndPlay(EEndPlayReason::Destroyed);
     Actor->SetOwner(nullptr);
     Actors.Remove(Actor);
+    ++ActorsVersion;
     Actor->MarkDestroyed();
     return true;
+}
+
+const TArray<UWorld::FActorPlace>& UWorld::GetActorPlaces() const
+{
+    if (ActorPlacesVersion == ActorsVersion && ActorPlacesEpoch == USceneComponent::GetTransformEpoch())
+    {
+        return ActorPlaces;
+    }
+    ActorPlaces.Reset();
+    for (AActor* Actor : Actors)
+    {
+        if (const USceneComponent* Root = Actor ? Actor->GetRootComponent() : nullptr)
+        {
+            ActorPlaces.Add(FActorPlace{Actor, Root->GetComponentLocation()});
+        }
+    }
+    ActorPlacesVersion = ActorsVersion;
+    ActorPlacesEpoch = USceneComponent::GetTransformEpoch();
+    return ActorPlaces;
 }
 
 float UWorld::GetTimeSeconds() const

@@ -59,13 +59,15 @@ public:
     /** True when Other is this component's parent, grand-parent and so on. */
     bool IsAttachedTo(const USceneComponent* Other) const;
 
+    /** Changes whenever a scene component moves or is attached or detached: caches of world places compare it. */
+    static uint64 GetTransformEpoch() { return TransformEpoch; }
+    /** Moves the epoch on, for a change of place the components do not see (an actor's root is replaced). */
+    static void NoteTransformChanged() { ++TransformEpoch; }
+
     static void BindReflection(TClassBinder<USceneComponent>& Binder);
 
 protected:
     void OnComponentDestroyed(bool bDestroyingHierarchy) override;
-
-    /** Changes whenever a scene component moves or is attached or detached: caches of world places compare it. */
-    static uint64 GetTransformEpoch() { return TransformEpoch; }
 
 private:
     /** The world transform as last worked out from the parent chain, for the epoch it was worked out in. */
@@ -79,7 +81,6 @@ private:
     };
 
     const FWorldTransform& GetWorldTransform() const;
-    static void NoteTransformChanged() { ++TransformEpoch; }
     void SetParent(USceneComponent* NewParent, FName InSocketName);
 
     static inline uint64 TransformEpoch = 1;

@@ -137,6 +137,19 @@ public:
 
     /** The live actors of the world, in spawn order. */
     const TArray<AActor*>& GetActors() const { return Actors; }
+
+    /** An actor that has a root component, and that root's world location. */
+    struct FActorPlace
+    {
+        AActor* Actor = nullptr;
+        FVector Location;
+    };
+    /**
+     * The actors of the world that have a root component, in spawn order, with their locations: a packed table,
+     * so a query that tests many actors (an overlap update) reads little memory. Worked out again when an actor
+     * joins or leaves the world or a scene component moves. A query confirms a candidate on the actor itself.
+     */
+    const TArray<FActorPlace>& GetActorPlaces() const;
     /** The first player controller in spawn order, or null. */
     APlayerController* GetFirstPlayerController() const;
 
@@ -185,6 +198,12 @@ private:
     /** The world's actors; reflected, so the collector keeps them alive while they are in the world. */
     TArray<AActor*> Actors;
     AGameModeBase* AuthorityGameMode = nullptr;
+    /** Changes whenever Actors does. */
+    uint64 ActorsVersion = 1;
+    mutable TArray<FActorPlace> ActorPlaces;
+    /** The actors version and transform epoch ActorPlaces was worked out for. */
+    mutable uint64 ActorPlacesVersion = 0;
+    mutable uint64 ActorPlacesEpoch = 0;
     UGameInstance* OwningGameInstance = nullptr;
     std::unique_ptr<FTimerManager> TimerManager;
     FSubsystemCollectionBase SubsystemCollection;
