@@ -2,7 +2,6 @@
 
 #include "Core/Fatal.h"
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -32,7 +31,15 @@ uint64 LowerWord(uint64 Word)
 uint64 LoadWord(std::string_view Text, std::size_t Offset)
 {
     uint64 Word = 0;
-    std::memcpy(&Word, Text.data() + Offset, std::min<std::size_t>(8, Text.size() - Offset));
+    if (Offset + 8 <= Text.size())
+    {
+        std::memcpy(&Word, Text.data() + Offset, 8);
+        return Word;
+    }
+    for (std::size_t Index = Offset; Index < Text.size(); ++Index)
+    {
+        Word |= static_cast<uint64>(static_cast<unsigned char>(Text[Index])) << (8 * (Index - Offset));
+    }
     return Word;
 }
 
