@@ -9,6 +9,10 @@
 #include "Engine/Timers/TimerManager.h"
 #include "Engine/World/World.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 IMPLEMENT_CLASS(AActor, "/Script/Engine")
 
 void AActor::BindReflection(TClassBinder<AActor>& B)
@@ -265,13 +269,29 @@ void AActor::TickActorAndComponents(float DeltaSeconds)
     {
         Tick(DeltaSeconds);
     }
-    const TArray<UActorComponent*> Components = OwnedComponents;
-    for (UActorComponent* Component : Components)
+    // The components as the pass began: a tick may add or remove components. A few fit on the stack, so the
+    // frame does not allocate per actor.
+    constexpr int32 InlineComponents = 16;
+    std::array<UActorComponent*, InlineComponents> Inline;
+    std::vector<UActorComponent*> Spilled;
+    UActorComponent** Components = Inline.data();
+    const int32 NumComponents = OwnedComponents.Num();
+    if (NumComponents > InlineComponents)
+    {
+        Spilled.assign(OwnedComponents.begin(), OwnedComponents.end());
+        Components = Spilled.data();
+    }
+    else
+    {
+        std::copy(OwnedComponents.begin(), OwnedComponents.end(), Inline.begin());
+    }
+    for (int32 Index = 0; Index < NumComponents; ++Index)
     {
         if (bActorIsBeingDestroyed)
         {
             return;
         }
+        UActorComponent* Component = Components[Index];
         if (IsValid(Component) && Component->HasBegunPlay() && Component->PrimaryComponentTick.ShouldTick())
         {
             Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
