@@ -38,9 +38,16 @@ public:
     template <typename FunctorType>
     void ForEachLiveObject(FunctorType&& Visit) const
     {
-        for (UObject* Object : LiveObjects)
+        // Objects lie all over the heap; asking for the ones a few places ahead hides most of the wait for memory.
+        constexpr std::size_t PrefetchDistance = 8;
+        const std::size_t Count = LiveObjects.size();
+        for (std::size_t Index = 0; Index < Count; ++Index)
         {
-            Visit(Object);
+            if (Index + PrefetchDistance < Count)
+            {
+                __builtin_prefetch(LiveObjects[Index + PrefetchDistance]);
+            }
+            Visit(LiveObjects[Index]);
         }
     }
 
