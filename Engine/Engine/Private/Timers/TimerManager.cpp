@@ -1,5 +1,6 @@
 #include "Engine/Timers/TimerManager.h"
 
+#include "Core/Fatal.h"
 #include "Core/MathUtility.h"
 
 #include <algorithm>
@@ -51,10 +52,26 @@ struct FFiresAfter
 constexpr FFiresAfter FiresAfter;
 } // namespace
 
+/** Where a timer lives; Id is 0 while the slot is free. */
+struct FTimerSlot
+{
+    uint64 Id = 0;
+    FTimerData Timer;
+};
+
 struct FTimerManager::FState
 {
-    /** Keyed by handle id; ids grow with every timer armed, so id order is arming order. */
-    std::unordered_map<uint64, FTimerData> Timers;
+    /**
+     * A handle id is the arming sequence number above the slot index, so ids grow with arming (id order is arming
+     * order) and a lookup is one array access.
+     */
+    static constexpr int32 SlotBits = 24;
+    static constexpr uint64 SlotMask = (uint64{1} << SlotBits) - 1;
+
+    std::vector<FTimerSlot> Slots;
+    std::vector<uint32> FreeSlots;
+    int32 NumTimers = 0;
+    uint64 LastSequence = 0;
     /** A min-heap of due times (FiresAfter); may hold stale entries, dropped when popped or when compacted. */
     std::vector<FQueueEntry> Queue;
     /** The timers that have an entry in Queue; the rest of Queue is stale. */
@@ -66,14 +83,31 @@ struct FTimerManager::FState
 
     FTimerData* Find(uint64 Id)
     {
-        const auto It = Timers.find(Id);
-        return It == Timers.end() ? nullptr : &It->second;
+        const uint64 Slot = Id & SlotMask;
+        return Id != 0 && Slot < Slots.size() && Slots[Slot].Id == Id ? &Slots[Slot].Timer : nullptr;
     }
 
     uint64 Add(FTimerData&& Timer)
     {
-        const uint64 Id = ++LastAssignedId;
-        FTimerData& Added = Timers.emplace(Id, std::move(Timer)).first->second;
+        uint64 Slot = 0;
+        if (!FreeSlots.empty())
+        {
+            Slot = FreeSlots.back();
+            FreeSlots.pop_back();
+        }
+        else
+        {
+            checkf(Slots.size() <= SlotMask, "more than %llu timers at once; clear timers that are done",
+                   static_cast<unsigned long long>(SlotMask));
+            Slot = Slots.size();
+            Slots.emplace_back();
+        }
+        const uint64 Id = (++LastSequence << SlotBits) | Slot;
+        LastAssignedId = Id;
+        Slots[Slot].Id = Id;
+        FTimerData& Added = Slots[Slot].Timer;
+        Added = std::move(Timer);
+        ++NumTimers;
         if (Added.BoundObject)
         {
             TimersByObject[Added.BoundObject].push_back(Id);
@@ -84,17 +118,21 @@ struct FTimerManager::FState
 
     void Remove(uint64 Id)
     {
-        const auto It = Timers.find(Id);
-        if (It == Timers.end())
+        FTimerData* Timer = Find(Id);
+        if (!Timer)
         {
             return;
         }
-        Dequeue(It->second);
-        if (It->second.BoundObject)
+        Dequeue(*Timer);
+        if (Timer->BoundObject)
         {
-            Unindex(It->second.BoundObject, Id);
+            Unindex(Timer->BoundObject, Id);
         }
-        Timers.erase(It);
+        const uint64 Slot = Id & SlotMask;
+        Slots[Slot].Id = 0;
+        Slots[Slot].Timer = FTimerData();
+        FreeSlots.push_back(static_cast<uint32>(Slot));
+        --NumTimers;
     }
 
     void Unindex(const void* Object, uint64 Id)
@@ -258,7 +296,9 @@ struct FTimerManager::FState
 
     void Clear()
     {
-        Timers.clear();
+        Slots.clear();
+        FreeSlots.clear();
+        NumTimers = 0;
         Queue.clear();
         QueuedTimers = 0;
         TimersByObject.clear();
@@ -320,7 +360,7 @@ void FTimerManager::ClearAllTimers()
 
 int32 FTimerManager::GetNumTimers() const
 {
-    return static_cast<int32>(State->Timers.size());
+    return State->NumTimers;
 }
 
 double FTimerManager::GetTime() const
