@@ -57,12 +57,20 @@ const UBoxComponent::FBoxAxes& UBoxComponent::GetWorldAxes() const
 
 bool UBoxComponent::IsLocationInside(const FVector& WorldLocation) const
 {
-    // The offset is measured along the box's own axes: a rotation's inverse is its transpose.
+    FOrientedBox Box;
+    GetOrientedBox(Box);
+    return Box.Contains(WorldLocation);
+}
+
+bool UBoxComponent::GetOrientedBox(FOrientedBox& OutBox) const
+{
     const FBoxAxes& World = GetWorldAxes();
-    const FVector Offset = WorldLocation - GetComponentLocation();
-    const FVector Extent = GetScaledBoxExtent();
-    return FMath::Abs(Offset | World.Axes[0]) <= Extent.X && FMath::Abs(Offset | World.Axes[1]) <= Extent.Y &&
-           FMath::Abs(Offset | World.Axes[2]) <= Extent.Z;
+    OutBox.Center = GetComponentLocation();
+    OutBox.Axes[0] = World.Axes[0];
+    OutBox.Axes[1] = World.Axes[1];
+    OutBox.Axes[2] = World.Axes[2];
+    OutBox.Extent = GetScaledBoxExtent();
+    return true;
 }
 
 bool UBoxComponent::GetCollisionBounds(FVector& OutCenter, FVector& OutHalfExtent) const

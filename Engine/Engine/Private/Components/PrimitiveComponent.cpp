@@ -82,6 +82,11 @@ bool UPrimitiveComponent::IsLocationInside(const FVector&) const
     return false;
 }
 
+bool UPrimitiveComponent::GetOrientedBox(FOrientedBox&) const
+{
+    return false;
+}
+
 bool UPrimitiveComponent::CanOverlap(const AActor* Other) const
 {
     return IsValid(Other) && Other != GetOwner() && Other->GetRootComponent() != nullptr &&
@@ -165,13 +170,17 @@ bool UPrimitiveComponent::CompareWithWorldOrder(const TArray<AActor*>& Previous,
     {
         return Previous.Num() == 0;
     }
+    FOrientedBox Box;
+    const bool bIsBox = GetOrientedBox(Box);
     int32 NextPrevious = 0;
     for (const UWorld::FActorPlace& Place : World->GetActorPlaces())
     {
         AActor* Actor = Place.Actor;
         const bool bWasInside = NextPrevious < Previous.Num() && Previous[NextPrevious] == Actor;
         NextPrevious += bWasInside ? 1 : 0;
-        const bool bIsInside = IsLocationInside(Place.Location) && CanOverlap(Actor);
+        // The table's place is the actor's location now, and only actors with a root are in it.
+        const bool bInVolume = bIsBox ? Box.Contains(Place.Location) : IsLocationInside(Place.Location);
+        const bool bIsInside = bInVolume && IsValid(Actor) && Actor != GetOwner();
         if (bIsInside)
         {
             OutCurrent.Add(Actor);

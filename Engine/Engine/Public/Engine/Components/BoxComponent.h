@@ -25,6 +25,7 @@ public:
 
     /** Inside (or on the surface of) the box, placed, turned and scaled as the component is in the world. */
     bool IsLocationInside(const FVector& WorldLocation) const override;
+    bool GetOrientedBox(FOrientedBox& OutBox) const override;
 
     /** The world box around the turned, scaled box. */
     bool GetCollisionBounds(FVector& OutCenter, FVector& OutHalfExtent) const override;

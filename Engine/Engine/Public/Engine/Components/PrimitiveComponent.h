@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/MathUtility.h"
 #include "CoreUObject/DynamicMulticastDelegate.h"
 #include "CoreUObject/SubclassOf.h"
 #include "CoreUObject/WeakObjectPtr.h"
@@ -44,6 +45,27 @@ public:
      * (the base class) contains nothing.
      */
     virtual bool IsLocationInside(const FVector& WorldLocation) const;
+
+    /** A volume that is a turned box: its world centre, unit world axes and half size along each axis. */
+    struct FOrientedBox
+    {
+        FVector Center;
+        FVector Axes[3];
+        FVector Extent;
+
+        /** Inside or on the surface: the offset measured along the box's axes (the rotation's inverse). */
+        bool Contains(const FVector& WorldLocation) const
+        {
+            const FVector Offset = WorldLocation - Center;
+            return FMath::Abs(Offset | Axes[0]) <= Extent.X && FMath::Abs(Offset | Axes[1]) <= Extent.Y &&
+                   FMath::Abs(Offset | Axes[2]) <= Extent.Z;
+        }
+    };
+    /**
+     * The volume as it stands now when it is a turned box, so a test of many points works the transform out once;
+     * false for other volumes (test them with IsLocationInside).
+     */
+    virtual bool GetOrientedBox(FOrientedBox& OutBox) const;
 
     /**
      * Empties OutOverlappingActors, then fills it with the live actors of this component's world, other than its
