@@ -41,13 +41,12 @@ void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
 
 ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollisionChannel Channel) const
 {
-    return CollisionResponses.IsValidIndex(Channel) ? static_cast<ECollisionResponse>(CollisionResponses[Channel])
-                                                    : ECR_Ignore;
+    return Channel < ECC_MAX ? static_cast<ECollisionResponse>(CollisionResponses[Channel]) : ECR_Ignore;
 }
 
 void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
 {
-    if (CollisionResponses.IsValidIndex(Channel) && NewResponse < ECR_MAX)
+    if (Channel < ECC_MAX && NewResponse < ECR_MAX)
     {
         CollisionResponses[Channel] = NewResponse;
     }
@@ -57,7 +56,6 @@ void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse N
 {
     if (NewResponse < ECR_MAX)
     {
-        CollisionResponses.SetNum(ECC_MAX);
         for (uint8& Response : CollisionResponses)
         {
             Response = NewResponse;

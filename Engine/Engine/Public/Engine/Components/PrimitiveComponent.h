@@ -135,5 +135,5 @@ private:
 
     ECollisionChannel ObjectType = ECC_WorldStatic;
     /** One response per channel, indexed by ECollisionChannel. */
-    TArray<uint8> CollisionResponses;
+    uint8 CollisionResponses[ECC_MAX] = {};
 };
