@@ -8,6 +8,7 @@
 namespace
 {
 FReferenceCollector* GActiveCollector = nullptr;
+uint64 GCollectionCount = 0;
 } // namespace
 
 void FReferenceCollector::AddReferencedObject(UObject*& Object)
@@ -46,6 +47,11 @@ bool IsGarbageCollecting()
     return GActiveCollector != nullptr;
 }
 
+uint64 GetGarbageCollectionCount()
+{
+    return GCollectionCount;
+}
+
 /** Mark from the root set, then destroy, unhash and free what was not reached. */
 class FGarbageCollector
 {
@@ -59,6 +65,7 @@ public:
         FReferenceCollector Collector;
         Collector.Pending = &Pending;
         GActiveCollector = &Collector;
+        ++GCollectionCount;
 
         MarkRoots(Collector);
         while (!Pending.empty())

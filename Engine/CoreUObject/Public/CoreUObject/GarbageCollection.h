@@ -49,3 +49,9 @@ int32 CollectGarbage();
 
 /** True while CollectGarbage runs (objects made now are kept). */
 bool IsGarbageCollecting();
+
+/**
+ * The collections run so far. A cache of raw object pointers compares it: a collection nulls references to
+ * destroyed objects and frees them.
+ */
+uint64 GetGarbageCollectionCount();

@@ -2,6 +2,7 @@
 
 #include "Engine/GameFramework/GameInstance.h"
 
+#include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/GameFramework/Actor.h"
@@ -219,7 +220,8 @@ bool UWorld::DestroyActor(AActor* Actor, bool, bool)
 
 const TArray<UWorld::FActorPlace>& UWorld::GetActorPlaces() const
 {
-    if (ActorPlacesVersion == ActorsVersion && ActorPlacesEpoch == USceneComponent::GetTransformEpoch())
+    if (ActorPlacesVersion == ActorsVersion && ActorPlacesEpoch == USceneComponent::GetTransformEpoch() &&
+        ActorPlacesCollections == GetGarbageCollectionCount())
     {
         return ActorPlaces;
     }
@@ -233,6 +235,7 @@ const TArray<UWorld::FActorPlace>& UWorld::GetActorPlaces() const
     }
     ActorPlacesVersion = ActorsVersion;
     ActorPlacesEpoch = USceneComponent::GetTransformEpoch();
+    ActorPlacesCollections = GetGarbageCollectionCount();
     return ActorPlaces;
 }
 

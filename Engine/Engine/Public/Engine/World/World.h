@@ -147,7 +147,8 @@ public:
     /**
      * The actors of the world that have a root component, in spawn order, with their locations: a packed table,
      * so a query that tests many actors (an overlap update) reads little memory. Worked out again when an actor
-     * joins or leaves the world or a scene component moves. A query confirms a candidate on the actor itself.
+     * joins or leaves the world, a scene component moves or a collection ran. An actor may have been destroyed
+     * since (test IsValid).
      */
     const TArray<FActorPlace>& GetActorPlaces() const;
     /** The first player controller in spawn order, or null. */
@@ -201,9 +202,10 @@ private:
     /** Changes whenever Actors does. */
     uint64 ActorsVersion = 1;
     mutable TArray<FActorPlace> ActorPlaces;
-    /** The actors version and transform epoch ActorPlaces was worked out for. */
+    /** The actors version, transform epoch and collection count ActorPlaces was worked out for. */
     mutable uint64 ActorPlacesVersion = 0;
     mutable uint64 ActorPlacesEpoch = 0;
+    mutable uint64 ActorPlacesCollections = 0;
     UGameInstance* OwningGameInstance = nullptr;
     std::unique_ptr<FTimerManager> TimerManager;
     FSubsystemCollectionBase SubsystemCollection;
