@@ -50,7 +50,6 @@ struct FFiresAfter
     }
 };
 constexpr FFiresAfter FiresAfter;
-} // namespace
 
 /** Where a timer lives; Id is 0 while the slot is free. */
 struct FTimerSlot
@@ -58,6 +57,7 @@ struct FTimerSlot
     uint64 Id = 0;
     FTimerData Timer;
 };
+} // namespace
 
 struct FTimerManager::FState
 {
