@@ -75,7 +75,8 @@ function(vm_add_test NAME)
     target_include_directories(${NAME} PRIVATE "${ARG_DIR}" "${CMAKE_SOURCE_DIR}/Tests/Support")
     vm_link_modules(${NAME} ${ARG_MODULES})
     target_link_libraries(${NAME} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+    # Discovery runs each binary once, under wine in the Windows build: allow it more than the default 5 s.
+    gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
                          PROPERTIES ENVIRONMENT "VM_PROJECT_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
