@@ -2,12 +2,14 @@
 
 #include "Core/Paths.h"
 #include "Core/PlatformFile.h"
+#include "Engine/SaveGame/AsyncSaveGameQueue.h"
 
 #include <filesystem>
 
 /**
  * Points FPaths' saved folder at a fresh temporary folder for the test's life (save slots land in
- * Root()/Saved/SaveGames/), then removes the folder and restores the default saved folder. Root() and
+ * Root()/Saved/SaveGames/), then waits for the writes still running, removes the folder and restores the default
+ * saved folder (a write must not find its folder gone, and Windows cannot remove a file still open). Root() and
  * SaveGamesDir() are native paths, for std::filesystem and file streams.
  */
 class FTemporarySavedDir
@@ -21,6 +23,7 @@ public:
     }
     ~FTemporarySavedDir()
     {
+        FAsyncSaveGameQueue::Get().WaitForWrites();
         FPaths::SetProjectSavedDir("");
         FPlatformFile::DeleteDirectoryTree(RootUtf8);
     }
