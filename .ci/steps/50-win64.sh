@@ -21,6 +21,8 @@ mkdir -p "$WINEPREFIX"
 "$wineserver" -p </dev/null >/dev/null 2>&1
 trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
 "$wine64" wineboot --init </dev/null >/dev/null 2>&1
+# One program run before ctest's discovery, so that the new prefix is complete before anything is timed.
+"$wine64" Build/win64/Tests/CoreTests.exe --gtest_list_tests </dev/null >/dev/null
 
 ctest --preset win64
 

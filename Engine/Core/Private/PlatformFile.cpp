@@ -5,6 +5,7 @@
 #include "PlatformFileImpl.h"
 
 #include <atomic>
+#include <exception>
 #include <fstream>
 #include <mutex>
 #include <random>
@@ -110,14 +111,29 @@ FPlatformFile::FWriteHandle& FPlatformFile::FWriteHandle::operator=(FWriteHandle
 std::filesystem::path FPlatformFile::ToNativePath(const FString& Path)
 {
     // The char8_t form is read as UTF-8 everywhere; a plain std::string would be read in the system's code page.
+    // Where native paths are wide, bytes that are not UTF-8 cannot convert, and the conversion throws.
     const std::string& Bytes = Path.ToStdString();
-    return std::filesystem::path(std::u8string(Bytes.begin(), Bytes.end()));
+    try
+    {
+        return std::filesystem::path(std::u8string(Bytes.begin(), Bytes.end()));
+    }
+    catch (const std::exception&)
+    {
+        return std::filesystem::path();
+    }
 }
 
 FString FPlatformFile::FromNativePath(const std::filesystem::path& Path)
 {
-    const std::u8string Bytes = Path.generic_u8string();
-    return FString(std::string(Bytes.begin(), Bytes.end()));
+    try
+    {
+        const std::u8string Bytes = Path.generic_u8string();
+        return FString(std::string(Bytes.begin(), Bytes.end()));
+    }
+    catch (const std::exception&)
+    {
+        return FString();
+    }
 }
 
 bool FPlatformFile::FileExists(const FString& Path)

@@ -327,4 +327,14 @@ TEST_F(SaveGameFaultTest, SlotNamesBeyondAsciiKeepOneFileName)
     EXPECT_TRUE(UGameplayStatics::DoesSaveGameExist("Élan", 0));
     EXPECT_EQ(LoadedValue("Élan"), 5);
 }
+TEST_F(SaveGameFaultTest, ASlotNameThatIsNotUtf8RoundTripsOrFailsCleanly)
+{
+    // A byte name, as a file system without wide names keeps it; a wide one (Windows) has no name for it.
+    const FString Name("Hero\xFF\xFE");
+    const bool bSaved = UGameplayStatics::SaveGameToSlot(Record(6), Name, 0);
+    EXPECT_EQ(UGameplayStatics::DoesSaveGameExist(Name, 0), bSaved);
+    EXPECT_EQ(LoadedValue(Name), bSaved ? 6 : -1);
+    EXPECT_TRUE(UGameplayStatics::SaveGameToSlot(Record(7), "SaveGame", 0)) << "other slots are unaffected";
+}
+
 } // namespace

@@ -53,9 +53,9 @@ public:
         FString Path;
     };
 
-    /** The native form of a UTF-8 path (wide on Windows), for std::filesystem. */
+    /** The native form of a UTF-8 path (wide on Windows), for std::filesystem; empty when it cannot convert. */
     static std::filesystem::path ToNativePath(const FString& Path);
-    /** The UTF-8 form of a native path, with forward slashes. */
+    /** The UTF-8 form of a native path, with forward slashes; empty when it cannot convert. */
     static FString FromNativePath(const std::filesystem::path& Path);
 
     /** Whether Path names a regular file (following links). */
