@@ -1,8 +1,51 @@
 #include "Engine/AsyncSaveGameQueue.h"
 
+#include "Core/MemoryWriter.h"
+#include "CoreUObject/Class.h"
+#include "CoreUObject/Package.h"
+#include "CoreUObject/Property.h"
+#include "CoreUObject/UObjectGlobals.h"
+#include "Engine/SaveGameHeader.h"
 #include "Engine/SaveGameSystem.h"
 
 #include <utility>
+
+namespace
+{
+/**
+ * A new object of Source's class holding a copy of every value a slot stores. Rooted, so no collection frees it
+ * while the worker reads it.
+ */
+USaveGame* CopyStoredValues(const USaveGame& Source)
+{
+    UClass* Class = Source.GetClass();
+    USaveGame* Copy = NewObject<USaveGame>(GetTransientPackage(), Class);
+    Class->ForEachProperty(
+        [Copy, &Source](FProperty& Property)
+        {
+            if (!Property.HasAnyPropertyFlags(EPropertyFlags::Transient | EPropertyFlags::Deprecated))
+            {
+                Property.CopyValue(Property.ContainerPtrToValuePtr(Copy), Property.ContainerPtrToValuePtr(&Source));
+            }
+        });
+    Copy->AddToRoot();
+    return Copy;
+}
+
+/** Worker side: the snapshot's slot bytes, written to its file. Reads no object flag and no game-thread state. */
+bool SerializeAndWrite(USaveGame& Snapshot, const FString& ClassPath, const FString& FilePath)
+{
+    TArray<uint8> Payload;
+    FMemoryWriter Writer(Payload);
+    Writer.SetIsSaveGame(true);
+    Snapshot.Serialize(Writer);
+    if (Writer.IsError())
+    {
+        return false;
+    }
+    return FSaveGameSystem::WriteFileAtomically(FilePath, FSaveGameHeader::MakeSaveData(ClassPath, Payload));
+}
+} // namespace
 
 FAsyncSaveGameQueue& FAsyncSaveGameQueue::Get()
 {
@@ -10,21 +53,63 @@ FAsyncSaveGameQueue& FAsyncSaveGameQueue::Get()
     return Queue;
 }
 
-void FAsyncSaveGameQueue::Start(const FString& FilePath, TArray<uint8> Bytes, const FString& SlotName, int32 UserIndex,
-                                FAsyncSaveGameToSlotDelegate Completion)
+FAsyncSaveGameQueue::FAsyncSaveGameQueue()
+    : Worker([this] { RunWorker(); })
 {
-    std::shared_future<bool> Previous = LastWrite;
-    LastWrite = std::async(std::launch::async,
-                           [Previous, FilePath, Bytes = std::move(Bytes)]()
-                           {
-                               if (Previous.valid())
-                               {
-                                   Previous.wait();
-                               }
-                               return FSaveGameSystem::WriteFileAtomically(FilePath, Bytes);
-                           })
-                    .share();
-    Pending.Add(FPendingSave{LastWrite, SlotName, UserIndex, std::move(Completion)});
+}
+
+FAsyncSaveGameQueue::~FAsyncSaveGameQueue()
+{
+    {
+        std::lock_guard Lock(Mutex);
+        bStopping = true;
+    }
+    WorkChanged.notify_all();
+    Worker.join();
+}
+
+void FAsyncSaveGameQueue::Start(const USaveGame& SaveGameObject, const FString& FilePath, const FString& SlotName,
+                                int32 UserIndex, FAsyncSaveGameToSlotDelegate Completion)
+{
+    auto Write = std::make_shared<FWrite>();
+    Write->FilePath = FilePath;
+    Write->Snapshot = CopyStoredValues(SaveGameObject);
+    Write->ClassPath = SaveGameObject.GetClass()->GetPathName();
+    {
+        std::lock_guard Lock(Mutex);
+        Queued.push_back(Write);
+        ++NumStarted;
+    }
+    WorkChanged.notify_one();
+    Pending.Add(FPendingSave{std::move(Write), SlotName, UserIndex, std::move(Completion)});
+}
+
+void FAsyncSaveGameQueue::RunWorker()
+{
+    std::unique_lock Lock(Mutex);
+    while (true)
+    {
+        WorkChanged.wait(Lock, [this] { return bStopping || !Queued.empty(); });
+        if (Queued.empty())
+        {
+            return;
+        }
+        std::shared_ptr<FWrite> Write = std::move(Queued.front());
+        Queued.pop_front();
+        Lock.unlock();
+        const bool bSuccess = SerializeAndWrite(*Write->Snapshot, Write->ClassPath, Write->FilePath);
+        Lock.lock();
+        Write->bSuccess = bSuccess;
+        Write->bDone = true;
+        ++NumFinished;
+        WriteDone.notify_all();
+    }
+}
+
+void FAsyncSaveGameQueue::WaitUntilDone(const FWrite& Write) const
+{
+    std::unique_lock Lock(Mutex);
+    WriteDone.wait(Lock, [&Write] { return Write.bDone; });
 }
 
 int32 FAsyncSaveGameQueue::DeliverCompletions()
@@ -33,16 +118,18 @@ int32 FAsyncSaveGameQueue::DeliverCompletions()
     Pending = TArray<FPendingSave>();
     for (const FPendingSave& Save : Finished)
     {
-        const bool bSuccess = Save.Result.get();
-        Save.Completion.ExecuteIfBound(Save.SlotName, Save.UserIndex, bSuccess);
+        WaitUntilDone(*Save.Write);
+        USaveGame* Snapshot = std::exchange(Save.Write->Snapshot, nullptr);
+        Snapshot->RemoveFromRoot();
+        Snapshot->MarkPendingKill();
+        Save.Completion.ExecuteIfBound(Save.SlotName, Save.UserIndex, Save.Write->bSuccess);
     }
     return Finished.Num();
 }
 
 void FAsyncSaveGameQueue::WaitForWrites() const
 {
-    if (LastWrite.valid())
-    {
-        LastWrite.wait();
-    }
+    std::unique_lock Lock(Mutex);
+    const uint64 Target = NumStarted;
+    WriteDone.wait(Lock, [this, Target] { return NumFinished >= Target; });
 }
