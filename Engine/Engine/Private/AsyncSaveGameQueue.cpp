@@ -53,13 +53,14 @@ FAsyncSaveGameQueue& FAsyncSaveGameQueue::Get()
     return Queue;
 }
 
-FAsyncSaveGameQueue::FAsyncSaveGameQueue()
-    : Worker([this] { RunWorker(); })
-{
-}
+FAsyncSaveGameQueue::FAsyncSaveGameQueue() = default;
 
 FAsyncSaveGameQueue::~FAsyncSaveGameQueue()
 {
+    if (!Worker.joinable())
+    {
+        return;
+    }
     {
         std::lock_guard Lock(Mutex);
         bStopping = true;
@@ -75,6 +76,12 @@ void FAsyncSaveGameQueue::Start(const USaveGame& SaveGameObject, const FString& 
     Write->FilePath = FilePath;
     Write->Snapshot = CopyStoredValues(SaveGameObject);
     Write->ClassPath = SaveGameObject.GetClass()->GetPathName();
+    if (!Worker.joinable())
+    {
+        // Started with the first write, so a process that never saves asynchronously (or forks before it does,
+        // as a test's child process may) has no thread of ours.
+        Worker = std::thread([this] { RunWorker(); });
+    }
     {
         std::lock_guard Lock(Mutex);
         Queued.push_back(Write);

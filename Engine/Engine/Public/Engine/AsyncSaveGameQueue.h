@@ -9,17 +9,17 @@
 #include <thread>
 
 /**
- * The engine's asynchronous slot writes. The game thread captures what is saved when the write starts (the
- * bytes, or a copy of the save object's reflected values); one worker thread, living as long as the queue,
- * serialises, checksums and writes them in the order they were started; the completion runs on the game thread,
- * in DeliverCompletions, which the engine's tick calls at the start of every frame.
+ * The engine's asynchronous slot writes. The game thread captures what is saved when the write starts (a copy
+ * of the save object's stored values); one worker thread, started by the first write and living as long as the
+ * queue, serialises, checksums and writes them in the order they were started; the completion runs on the game
+ * thread, in DeliverCompletions, which the engine's tick calls at the start of every frame.
  *
  * Delivery is deterministic: DeliverCompletions waits for every write started before it and runs their
  * completions in start order, so a write started in one frame completes at the start of the next. A write
  * started by a completion is delivered at the following call, never in the same one.
  *
- * Each write's bytes are freed as soon as they are on disk, and its record once its completion ran, so memory
- * stays flat however many saves a session makes.
+ * A write's bytes are freed once they are on disk, and its copy is released to the collector when its completion
+ * runs, so memory stays flat however many saves a session makes.
  */
 class FAsyncSaveGameQueue
 {
