@@ -1,8 +1,14 @@
+#include "SaveGameTestTypes.h"
+
+#include "Core/Paths.h"
+#include "Engine/GameplayStatics.h"
 #include "Engine/SaveGameHeader.h"
+#include "TestWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -44,5 +50,27 @@ TEST(SaveGameHeaderTest, Crc32MatchesTheSlotFormatsChecksum)
                 << "offset " << Offset << ", " << Count << " bytes";
         }
     }
+}
+
+/**
+ * A slot of every stored kind, written by an earlier build (it seeds the save-file fuzzer): it loads, and today's
+ * writer writes exactly its bytes again, so the slot format has not moved.
+ */
+TEST(SaveGameHeaderTest, ASlotWrittenByAnEarlierBuildIsWrittenAgainByteForByte)
+{
+    FTestWorld World;
+    const std::string File = (FPaths::ProjectDir() + "Tests/Fuzz/SaveGameFile/corpus/every-kind.sav").ToStdString();
+    std::ifstream Stream(File, std::ios::binary);
+    ASSERT_TRUE(Stream) << File;
+    const std::string Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+    const TArray<uint8> Stored(reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int32>(Bytes.size()));
+
+    USaveGameTestRecord* Loaded = Cast<USaveGameTestRecord>(UGameplayStatics::LoadGameFromMemory(Stored));
+    ASSERT_NE(Loaded, nullptr);
+    EXPECT_EQ(Loaded->Mood, ESaveGameTestMood::Furious);
+    EXPECT_EQ(Loaded->EntriesById.Num(), 1);
+    TArray<uint8> Written;
+    ASSERT_TRUE(UGameplayStatics::SaveGameToMemory(Loaded, Written));
+    EXPECT_TRUE(Written == Stored) << Written.Num() << " bytes written, " << Stored.Num() << " stored";
 }
 } // namespace

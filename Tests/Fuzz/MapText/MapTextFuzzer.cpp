@@ -10,12 +10,15 @@
 
 namespace
 {
+/** The "[Actor]" lines of the text, as the loader recognises them (any case, surrounding blanks ignored). */
 int32 CountSections(const std::string& Text)
 {
+    TArray<FString> Lines;
+    FString(Text).ParseIntoArray(Lines, "\n", false);
     int32 Count = 0;
-    for (size_t At = Text.find("[Actor]"); At != std::string::npos; At = Text.find("[Actor]", At + 1))
+    for (const FString& Line : Lines)
     {
-        ++Count;
+        Count += Line.TrimStartAndEnd().Equals("[Actor]", ESearchCase::IgnoreCase) ? 1 : 0;
     }
     return Count;
 }

@@ -8,6 +8,7 @@
 #include "CoreUObject/GarbageCollection.h"
 #include "Engine/GameplayStatics.h"
 #include "Engine/SaveGameHeader.h"
+#include "Engine/SaveGameSystem.h"
 
 namespace
 {
@@ -64,6 +65,25 @@ void CheckLoad(const TArray<uint8>& Bytes)
                "a slot made an object of %s", *Loaded->GetClass()->GetName());
     CheckRoundTrip(Loaded);
 }
+/** A slot name that is accepted names one file, "<SlotName>.sav", directly inside the save folder. */
+void CheckSlotName(const FString& SlotName)
+{
+    const FString SlotPath = FSaveGameSystem::GetSlotPath(SlotName);
+    if (SlotPath.IsEmpty())
+    {
+        return;
+    }
+    const std::filesystem::path SaveGames =
+        std::filesystem::weakly_canonical(std::filesystem::path(FPaths::ProjectSavedDir().ToStdString()) /
+                                          "SaveGames") /
+        "";
+    const std::filesystem::path File(SlotPath.ToStdString());
+    FUZZ_CHECK(FFuzzProject::IsInside(File, SaveGames) &&
+                   std::filesystem::weakly_canonical(File).parent_path() / "" == SaveGames,
+               "slot %s is the file %s", *SlotName, File.c_str());
+    FUZZ_CHECK(File.filename().string() == (SlotName + ".sav").ToStdString(), "slot %s is the file %s", *SlotName,
+               File.c_str());
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -75,6 +95,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     const TArray<uint8> Input(Data, static_cast<int32>(Size));
+    if (Size <= static_cast<size_t>(FSaveGameSystem::MaxSlotNameLength) + 8)
+    {
+        CheckSlotName(FFuzzProject::Text(Data, Size));
+    }
     CheckLoad(Input);
     TArray<uint8> Matched;
     if (WithHeaderMadeToMatch(Input, Matched))
