@@ -4,6 +4,7 @@
 #include "Abilities/RPGAbilitySystemComponent.h"
 #include "Abilities/RPGAttributeSet.h"
 #include "Abilities/RPGDamageExecution.h"
+#include "BenchmarkSupport.h"
 #include "Characters/RPGCharacterBase.h"
 #include "GameplayAbilities/GameplayEffect.h"
 #include "GameplayAbilities/GameplayEffectSpec.h"
@@ -11,10 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace
 {
 constexpr float TargetHealth = 1.0e9f;
-constexpr int32 CrowdSize = 1000;
 } // namespace
 
 /** Content's damage effect: instant, the damage formula with 20 damage scoped to its Damage capture. */
@@ -87,6 +89,45 @@ void Strike(UAbilitySystemComponent* Source, UAbilitySystemComponent* Target)
     Source->ApplyGameplayEffectSpecToTarget(*Spec.Data, Target);
 }
 
+/** The lower bound of a hit: the formula, the clamp and the two events on plain values. */
+struct FPlainCombatant
+{
+    float Health = TargetHealth;
+    float MaxHealth = TargetHealth;
+    float AttackPower = 1.0f;
+    float DefensePower = 1.0f;
+    int64 DamageEvents = 0;
+    float HealthChange = 0.0f;
+};
+
+void PlainStrike(const FPlainCombatant& Source, FPlainCombatant& Target)
+{
+    const float Defense = Target.DefensePower != 0.0f ? Target.DefensePower : 1.0f;
+    const float Damage = Source.AttackPower / Defense * 20.0f;
+    if (Damage > 0.0f)
+    {
+        const float NewHealth = Target.Health - Damage;
+        Target.Health = NewHealth < 0.0f ? 0.0f : FMath::Min(NewHealth, Target.MaxHealth);
+        ++Target.DamageEvents;
+        Target.HealthChange -= Damage;
+    }
+}
+
+double PlainStrikeSeconds(int32 Targets)
+{
+    FPlainCombatant Source;
+    std::vector<FPlainCombatant> Victims(static_cast<size_t>(Targets));
+    return Bench::MeasureLowerBound(
+        [&]
+        {
+            for (FPlainCombatant& Victim : Victims)
+            {
+                PlainStrike(Source, Victim);
+            }
+            benchmark::DoNotOptimize(Victims.data());
+        });
+}
+
 /** Stops the figures from counting hits that did not land: each must have raised the target's damage event. */
 void CheckEveryHitLanded(benchmark::State& State, const ABenchCombatant* Target)
 {
@@ -104,17 +145,20 @@ void BM_DamageOneTarget(benchmark::State& State)
     UAbilitySystemComponent* Source = AbilitySystemOf(Attacker);
     UAbilitySystemComponent* Victim = AbilitySystemOf(Target);
 
+    Bench::FIterationTimer Timer(State);
     for (auto _ : State)
     {
-        Strike(Source, Victim);
+        Timer.Time([&] { Strike(Source, Victim); });
     }
     State.SetItemsProcessed(State.iterations());
     CheckEveryHitLanded(State, Target);
+    Timer.ReportAgainst(PlainStrikeSeconds(1));
 }
-BENCHMARK(BM_DamageOneTarget);
+BENCHMARK(BM_DamageOneTarget)->UseManualTime();
 
 void BM_DamageCrowd(benchmark::State& State)
 {
+    const int32 CrowdSize = static_cast<int32>(State.range(0));
     FTestWorld World;
     ABenchCombatant* Attacker = World.Spawn<ABenchCombatant>();
     TArray<ABenchCombatant*> Targets;
@@ -126,18 +170,24 @@ void BM_DamageCrowd(benchmark::State& State)
     }
     UAbilitySystemComponent* Source = AbilitySystemOf(Attacker);
 
+    Bench::FIterationTimer Timer(State);
     for (auto _ : State)
     {
-        for (UAbilitySystemComponent* Victim : Victims)
-        {
-            Strike(Source, Victim);
-        }
+        Timer.Time(
+            [&]
+            {
+                for (UAbilitySystemComponent* Victim : Victims)
+                {
+                    Strike(Source, Victim);
+                }
+            });
     }
     State.SetItemsProcessed(State.iterations() * CrowdSize);
     CheckEveryHitLanded(State, Targets[0]);
     CheckEveryHitLanded(State, Targets.Last());
+    Timer.ReportAgainst(PlainStrikeSeconds(CrowdSize));
 }
-BENCHMARK(BM_DamageCrowd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamageCrowd)->Apply(Bench::Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

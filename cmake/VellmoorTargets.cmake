@@ -9,11 +9,17 @@ endif()
 
 # vm_add_module(<Name> DIR <dir> [DEPS <module>...])
 # Sources: <dir>/Private/**.cpp and public headers under <dir>/Public; a game module without that split
-# (Source/<Game>) keeps headers beside sources and is included from its own root.
+# (Source/<Game>) keeps headers beside sources and is included from its own root. Sources under a Private/Windows/
+# or Private/Posix/ folder are the platform's own: only the target platform's are built.
 function(vm_add_module NAME)
     cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
     if(EXISTS "${ARG_DIR}/Private")
         file(GLOB_RECURSE SOURCES CONFIGURE_DEPENDS "${ARG_DIR}/Private/*.cpp")
+        if(WIN32)
+            list(FILTER SOURCES EXCLUDE REGEX "/Private/Posix/")
+        else()
+            list(FILTER SOURCES EXCLUDE REGEX "/Private/Windows/")
+        endif()
         set(PUBLIC_DIR "${ARG_DIR}/Public")
         set(PRIVATE_DIR "${ARG_DIR}/Private")
     else()
@@ -54,6 +60,10 @@ function(vm_link_modules TARGET)
     endforeach()
     find_package(Threads REQUIRED)
     target_link_libraries(${TARGET} PRIVATE Threads::Threads)
+    if(WIN32)
+        # The desktop's accessibility settings (SystemParametersInfoW).
+        target_link_libraries(${TARGET} PRIVATE user32)
+    endif()
 endfunction()
 
 # vm_add_test(<Name> DIR <dir> MODULES <module>...): one test binary per folder of tests.

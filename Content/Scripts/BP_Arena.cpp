@@ -1,8 +1,8 @@
 #include "BP_Arena.h"
 
 #include "BP_Goblin.h"
+#include "ContentMessages.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/Engine.h"
 
 IMPLEMENT_CONTENT_CLASS(ABP_Arena, "/Game/Scripts")
 
@@ -15,6 +15,7 @@ void ABP_Arena::BindReflection(TClassBinder<ABP_Arena>& Binder)
 {
     VM_PROPERTY(Binder, GoblinCount, EPropertyFlags::EditAnywhere);
     Binder.Override(&ThisClass::OnSpawnSucceed_Implementation, &ThisClass::ReportSpawn);
+    Binder.Override(&ThisClass::OnArenaCleared, &ThisClass::ReportCleared);
 }
 
 void ABP_Arena::BeginPlay()
@@ -32,10 +33,11 @@ void ABP_Arena::BeginPlay()
 
 void ABP_Arena::ReportSpawn(FVector SpawnLocation, FRotator, TSubclassOf<ACharacter> Type)
 {
-    if (GEngine)
-    {
-        GEngine->AddOnScreenDebugMessage(
-            -1, 2.0f, FColor::Green,
-            FString::Printf("%s spawned at %s", *Type.Get()->GetName(), *SpawnLocation.ToString()));
-    }
+    ShowContentMessage(FString::Printf("%s spawned at %s", *Type.Get()->GetName(), *SpawnLocation.ToString()),
+                       FColor::Green);
+}
+
+void ABP_Arena::ReportCleared()
+{
+    ShowContentMessage(FString::Printf("%s cleared: its goblins are gone", *GetName()), FColor::Green);
 }

@@ -4,7 +4,7 @@
 
 /**
  * Content's arena: one wave of goblins spawned at the arena itself, one a second, started when play begins and
- * reporting every spawn on screen.
+ * reporting every spawn, and its clearing, on screen.
  */
 class ABP_Arena : public AArena
 {
@@ -19,6 +19,7 @@ public:
     void BeginPlay() override;
 
     void ReportSpawn(FVector SpawnLocation, FRotator SpawnRotation, TSubclassOf<ACharacter> Type);
+    void ReportCleared();
 
     static void BindReflection(TClassBinder<ABP_Arena>& Binder);
 };

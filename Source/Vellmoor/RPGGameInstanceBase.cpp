@@ -8,33 +8,33 @@
 
 IMPLEMENT_CLASS(URPGGameInstanceBase, VELLMOOR_PACKAGE)
 
-STICKYKEYS URPGGameInstanceBase::StartupStickyKeys = {sizeof(STICKYKEYS), 0};
-TOGGLEKEYS URPGGameInstanceBase::StartupToggleKeys = {sizeof(TOGGLEKEYS), 0};
-FILTERKEYS URPGGameInstanceBase::StartupFilterKeys = {sizeof(FILTERKEYS), 0, 0, 0, 0, 0};
+Windows::STICKYKEYS URPGGameInstanceBase::StartupStickyKeys = {sizeof(Windows::STICKYKEYS), 0};
+Windows::TOGGLEKEYS URPGGameInstanceBase::StartupToggleKeys = {sizeof(Windows::TOGGLEKEYS), 0};
+Windows::FILTERKEYS URPGGameInstanceBase::StartupFilterKeys = {sizeof(Windows::FILTERKEYS), 0, 0, 0, 0, 0};
 bool URPGGameInstanceBase::bStartupAccessibilityCaptured = false;
 
 namespace
 {
-constexpr DWORD HotkeyBits = SKF_HOTKEYACTIVE | SKF_CONFIRMHOTKEY;
+constexpr Windows::DWORD HotkeyBits = Windows::SKF_HOTKEYACTIVE | Windows::SKF_CONFIRMHOTKEY;
 
 /** Switches off a feature's short-cut unless the feature is on; the stored copy is left as it is. */
 template <typename T>
-void DisableHotkeyUnlessOn(const T& Stored, UINT SetAction)
+void DisableHotkeyUnlessOn(const T& Stored, Windows::UINT SetAction)
 {
     T Local = Stored;
-    if ((Local.dwFlags & SKF_STICKYKEYSON) != 0)
+    if ((Local.dwFlags & Windows::SKF_STICKYKEYSON) != 0)
     {
         return;
     }
     Local.dwFlags &= ~HotkeyBits;
-    SystemParametersInfoW(SetAction, sizeof(T), &Local, 0);
+    Windows::SystemParametersInfoW(SetAction, sizeof(T), &Local, 0);
 }
 
 template <typename T>
-void Restore(const T& Stored, UINT SetAction)
+void Restore(const T& Stored, Windows::UINT SetAction)
 {
     T Local = Stored;
-    SystemParametersInfoW(SetAction, sizeof(T), &Local, 0);
+    Windows::SystemParametersInfoW(SetAction, sizeof(T), &Local, 0);
 }
 } // namespace
 
@@ -47,6 +47,9 @@ void URPGGameInstanceBase::BindReflection(TClassBinder<URPGGameInstanceBase>& B)
     VM_PROPERTY(B, SaveUserIndex, EPropertyFlags::BlueprintReadWrite);
     VM_PROPERTY(B, OnSaveGameLoaded, EPropertyFlags::BlueprintAssignable);
     VM_PROPERTY(B, CurrentSaveGame, EPropertyFlags::Protected | EPropertyFlags::Transient);
+    VM_PROPERTY(B, bSavingEnabled, EPropertyFlags::Protected);
+    VM_PROPERTY(B, bCurrentlySaving, EPropertyFlags::Protected);
+    VM_PROPERTY(B, bPendingSaveRequested, EPropertyFlags::Protected);
 
     constexpr EFunctionFlags Callable = EFunctionFlags::BlueprintCallable | EFunctionFlags::Public;
     constexpr EFunctionFlags PureConst = Callable | EFunctionFlags::BlueprintPure | EFunctionFlags::Const;
@@ -193,23 +196,23 @@ void URPGGameInstanceBase::OnReceivedFocus()
 void URPGGameInstanceBase::CaptureStartupAccessibilitySettings()
 {
     bStartupAccessibilityCaptured = true;
-    SystemParametersInfoW(SPI_GETSTICKYKEYS, sizeof(STICKYKEYS), &StartupStickyKeys, 0);
-    SystemParametersInfoW(SPI_GETTOGGLEKEYS, sizeof(TOGGLEKEYS), &StartupToggleKeys, 0);
-    SystemParametersInfoW(SPI_GETFILTERKEYS, sizeof(FILTERKEYS), &StartupFilterKeys, 0);
+    Windows::SystemParametersInfoW(Windows::SPI_GETSTICKYKEYS, sizeof(Windows::STICKYKEYS), &StartupStickyKeys, 0);
+    Windows::SystemParametersInfoW(Windows::SPI_GETTOGGLEKEYS, sizeof(Windows::TOGGLEKEYS), &StartupToggleKeys, 0);
+    Windows::SystemParametersInfoW(Windows::SPI_GETFILTERKEYS, sizeof(Windows::FILTERKEYS), &StartupFilterKeys, 0);
 }
 
 void URPGGameInstanceBase::SetAccessibilityHotkeysEnabled(bool bEnabled)
 {
     if (bEnabled)
     {
-        Restore(StartupStickyKeys, SPI_SETSTICKYKEYS);
-        Restore(StartupToggleKeys, SPI_SETTOGGLEKEYS);
-        Restore(StartupFilterKeys, SPI_SETFILTERKEYS);
+        Restore(StartupStickyKeys, Windows::SPI_SETSTICKYKEYS);
+        Restore(StartupToggleKeys, Windows::SPI_SETTOGGLEKEYS);
+        Restore(StartupFilterKeys, Windows::SPI_SETFILTERKEYS);
         return;
     }
-    DisableHotkeyUnlessOn(StartupStickyKeys, SPI_SETSTICKYKEYS);
-    DisableHotkeyUnlessOn(StartupToggleKeys, SPI_SETTOGGLEKEYS);
-    DisableHotkeyUnlessOn(StartupFilterKeys, SPI_SETFILTERKEYS);
+    DisableHotkeyUnlessOn(StartupStickyKeys, Windows::SPI_SETSTICKYKEYS);
+    DisableHotkeyUnlessOn(StartupToggleKeys, Windows::SPI_SETTOGGLEKEYS);
+    DisableHotkeyUnlessOn(StartupFilterKeys, Windows::SPI_SETFILTERKEYS);
 }
 
 void URPGGameInstanceBase::Shutdown()

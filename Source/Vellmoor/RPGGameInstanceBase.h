@@ -90,9 +90,9 @@ protected:
     bool bPendingSaveRequested = false;
 
     /** The user's settings as the first construction in the process found them; shared by every subclass. */
-    static STICKYKEYS StartupStickyKeys;
-    static TOGGLEKEYS StartupToggleKeys;
-    static FILTERKEYS StartupFilterKeys;
+    static Windows::STICKYKEYS StartupStickyKeys;
+    static Windows::TOGGLEKEYS StartupToggleKeys;
+    static Windows::FILTERKEYS StartupFilterKeys;
     /** Set by the first construction, so later ones keep the copies. */
     static bool bStartupAccessibilityCaptured;
 

@@ -10,8 +10,8 @@ IMPLEMENT_CLASS(ARPGGameModeBase, VELLMOOR_PACKAGE)
 
 void ARPGGameModeBase::BindReflection(TClassBinder<ARPGGameModeBase>& B)
 {
-    VM_PROPERTY(B, bGameOver, EPropertyFlags::BlueprintReadOnlyAccess);
-    VM_FUNCTION(B, GameOver, EFunctionFlags::BlueprintCallable | EFunctionFlags::Virtual);
+    VM_PROPERTY(B, bGameOver, EPropertyFlags::BlueprintReadOnlyAccess | EPropertyFlags::Protected);
+    VM_FUNCTION(B, GameOver, EFunctionFlags::BlueprintCallable | EFunctionFlags::Virtual | EFunctionFlags::Public);
     VM_SCRIPT_EVENT(B, K2_OnGameOver, EFunctionFlags::Protected);
     VM_SCRIPT_EVENT(B, K2_DoRestart, EFunctionFlags::Protected);
 }

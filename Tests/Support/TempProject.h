@@ -2,8 +2,8 @@
 
 #include "Core/Config.h"
 #include "Core/Paths.h"
+#include "Core/PlatformFile.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,26 +18,25 @@ public:
     FTempProject()
         : PreviousDir(FPaths::ProjectDir())
     {
-        std::string Pattern = (std::filesystem::temp_directory_path() / "vm-project-XXXXXX").string();
-        Root = mkdtemp(Pattern.data()) ? Pattern : std::string();
+        const FString Made = FPlatformFile::MakeTemporaryDirectory("vm-project");
+        Root = Made.IsEmpty() ? std::string() : Made.ToStdString().substr(0, Made.Len() - 1);
         FPaths::SetProjectDir(FString(Root + "/"));
     }
     ~FTempProject()
     {
         FPaths::SetProjectDir(PreviousDir);
-        std::error_code Error;
         if (!Root.empty())
         {
-            std::filesystem::remove_all(Root, Error);
+            FPlatformFile::DeleteDirectoryTree(FString(Root));
         }
     }
     FTempProject(const FTempProject&) = delete;
     FTempProject& operator=(const FTempProject&) = delete;
 
-    /** Writes Bytes to RelativePath ("Content/Items/A.asset"), making its folders. */
+    /** Writes Bytes (UTF-8 path, binary) to RelativePath ("Content/Items/A.asset"), making its folders. */
     void Write(const std::string& RelativePath, const std::string& Bytes) const
     {
-        const std::filesystem::path Path = std::filesystem::path(Root) / RelativePath;
+        const std::filesystem::path Path = FPlatformFile::ToNativePath(FString(Root + "/" + RelativePath));
         std::filesystem::create_directories(Path.parent_path());
         std::ofstream(Path, std::ios::binary) << Bytes;
     }

@@ -1,30 +1,28 @@
 #pragma once
 
 #include "Core/Paths.h"
+#include "Core/PlatformFile.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 /**
  * Points FPaths' saved folder at a fresh temporary folder for the test's life (save slots land in
- * Root()/Saved/SaveGames/), then removes the folder and restores the default saved folder.
+ * Root()/Saved/SaveGames/), then removes the folder and restores the default saved folder. Root() and
+ * SaveGamesDir() are native paths, for std::filesystem and file streams.
  */
 class FTemporarySavedDir
 {
 public:
     FTemporarySavedDir()
+        : RootUtf8(FPlatformFile::MakeTemporaryDirectory("VellmoorSaved"))
     {
-        std::string Template = (std::filesystem::temp_directory_path() / "VellmoorSaved.XXXXXX").string();
-        const char* Made = ::mkdtemp(Template.data());
-        RootDir = Made ? std::filesystem::path(Made) : std::filesystem::path(Template);
-        FPaths::SetProjectSavedDir((RootDir / "Saved").string());
+        RootDir = FPlatformFile::ToNativePath(RootUtf8).parent_path(); // without the trailing slash
+        FPaths::SetProjectSavedDir(RootUtf8 + "Saved");
     }
     ~FTemporarySavedDir()
     {
         FPaths::SetProjectSavedDir("");
-        std::error_code Error;
-        std::filesystem::remove_all(RootDir, Error);
+        FPlatformFile::DeleteDirectoryTree(RootUtf8);
     }
     FTemporarySavedDir(const FTemporarySavedDir&) = delete;
     FTemporarySavedDir& operator=(const FTemporarySavedDir&) = delete;
@@ -33,5 +31,6 @@ public:
     std::filesystem::path SaveGamesDir() const { return RootDir / "Saved" / "SaveGames"; }
 
 private:
+    FString RootUtf8;
     std::filesystem::path RootDir;
 };

@@ -12,7 +12,8 @@
 /**
  * A world owned by one test: made (and, unless asked otherwise, begun) at construction; at destruction every actor
  * ends play, the world is torn down and the collector runs, so nothing of it reaches the next test. Frames are
- * 1/60 s.
+ * 1/60 s and are the engine's frames (UEngine::RunFrame): finished save writes are delivered, the world ticks, and
+ * with a test engine (FTestEngine) garbage is collected periodically, as in the program.
  *
  *   FTestWorld World;
  *   AMyActor* Actor = World.Spawn<AMyActor>(FVector(100.0f, 0.0f, 0.0f));
@@ -50,7 +51,7 @@ public:
     {
         for (int32 Frame = 0; Frame < Frames; ++Frame)
         {
-            World->Tick(DeltaSeconds);
+            UEngine::RunFrame(World, DeltaSeconds);
         }
     }
     /** Ticks the frames needed to cover Seconds (rounded up to whole frames). */

@@ -1,5 +1,7 @@
 #include "Core/Config.h"
 
+#include "Core/PlatformFile.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -88,7 +90,7 @@ void FConfigFile::ApplyLine(FSection& Section, const FString& Line)
 
 bool FConfigFile::Load(const FString& Path)
 {
-    std::ifstream Stream(*Path, std::ios::binary);
+    std::ifstream Stream(FPlatformFile::ToNativePath(Path), std::ios::binary);
     if (!Stream)
     {
         return false;

@@ -67,6 +67,7 @@ public:
             Pending.pop_back();
             VisitReferences(Object, Collector);
         }
+        bMarking = false;
         const std::vector<UObject*> Unreachable = GatherUnreachable();
 
         for (UObject* Object : Unreachable)
@@ -91,28 +92,36 @@ public:
         return static_cast<int32>(Unreachable.size());
     }
 
-    /** An object made during a collection is reachable for it, and what it references is too. */
+    /**
+     * An object made while the collector marks is reachable for it, and what it references is too; one made
+     * later (in BeginDestroy) is not looked at by this collection at all.
+     */
     static void MarkNewObject(UObject* Object)
     {
-        if (GActiveCollector)
+        if (GActiveCollector && bMarking)
         {
             GActiveCollector->Mark(Object);
         }
     }
 
 private:
+    /** Every live object is unmarked between collections: the last one cleared the marks of what it kept. */
     static void MarkRoots(FReferenceCollector& Collector)
     {
-        FUObjectArray& Array = FUObjectArray::Get();
-        Array.ForEachObject([](UObject* Object) { Object->ClearFlags(RF_Reachable); });
-        Array.ForEachObject(
-            [&Collector](UObject* Object)
+        std::vector<UObject*> Roots;
+        FUObjectArray::Get().ForEachLiveObject(
+            [&Roots](UObject* Object)
             {
                 if (Object->IsRooted())
                 {
-                    Collector.Mark(Object);
+                    Roots.push_back(Object);
                 }
             });
+        bMarking = true;
+        for (UObject* Root : Roots)
+        {
+            Collector.Mark(Root);
+        }
     }
 
     static void VisitReferences(UObject* Object, FReferenceCollector& Collector)
@@ -125,19 +134,26 @@ private:
         Object->AddReferencedObjects(Collector);
     }
 
+    /** The unmarked objects; the marked ones are unmarked again for the next collection. */
     static std::vector<UObject*> GatherUnreachable()
     {
         std::vector<UObject*> Unreachable;
-        FUObjectArray::Get().ForEachObject(
+        FUObjectArray::Get().ForEachLiveObject(
             [&Unreachable](UObject* Object)
             {
-                if (!Object->HasAnyFlags(RF_Reachable))
+                if (Object->HasAnyFlags(RF_Reachable))
+                {
+                    Object->ClearFlags(RF_Reachable);
+                }
+                else
                 {
                     Unreachable.push_back(Object);
                 }
             });
         return Unreachable;
     }
+
+    static inline bool bMarking = false;
 };
 
 void GarbageCollectionPrivate::OnObjectCreated(UObject* Object)

@@ -1,9 +1,11 @@
 #include "CoreUObject/Object.h"
 
 #include "CoreUObject/Casts.h"
+#include "CoreUObject/Function.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/ObjectInitializer.h"
 #include "CoreUObject/Package.h"
+#include "CoreUObject/PropertyTypes.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/Replication.h"
 #include "CoreUObject/TaggedPropertySerialization.h"
@@ -50,6 +52,15 @@ void UObject::InitFromInitializer(const FObjectInitializer& ObjectInitializer)
     InternalIndex = FUObjectArray::Get().Allocate(this);
     FObjectNameIndex::Get().Add(this);
     bInNameIndex = true;
+    if (OuterPrivate)
+    {
+        NextInner = OuterPrivate->FirstInner;
+        if (NextInner)
+        {
+            NextInner->PrevInner = this;
+        }
+        OuterPrivate->FirstInner = this;
+    }
     GarbageCollectionPrivate::OnObjectCreated(this);
 }
 
@@ -72,6 +83,20 @@ void UObject::RemoveFromNameIndex()
     {
         FObjectNameIndex::Get().Remove(this);
         bInNameIndex = false;
+        if (PrevInner)
+        {
+            PrevInner->NextInner = NextInner;
+        }
+        else if (OuterPrivate)
+        {
+            OuterPrivate->FirstInner = NextInner;
+        }
+        if (NextInner)
+        {
+            NextInner->PrevInner = PrevInner;
+        }
+        PrevInner = nullptr;
+        NextInner = nullptr;
     }
 }
 
@@ -153,4 +178,88 @@ void UObject::CheckSignature(const UFunction* Function, const std::type_info& Si
     checkf(Function->GetSignature() == Signature,
            "%s called with arguments %s that do not match its declaration %s; pass the declared types",
            *Function->GetName(), *Demangle(Signature.name()), *Demangle(Function->GetSignature().name()));
+}
+
+namespace
+{
+/** The next word of Line from Cursor on: spaces end it, except inside double quotes or parentheses. */
+FString NextCommandWord(const std::string& Line, std::size_t& Cursor)
+{
+    while (Cursor < Line.size() && Line[Cursor] == ' ')
+    {
+        ++Cursor;
+    }
+    std::string Word;
+    int32 Depth = 0;
+    bool bQuoted = false;
+    for (; Cursor < Line.size(); ++Cursor)
+    {
+        const char Character = Line[Cursor];
+        if (Character == ' ' && Depth == 0 && !bQuoted)
+        {
+            break;
+        }
+        bQuoted = Character == '"' ? !bQuoted : bQuoted;
+        Depth += !bQuoted && Character == '(' ? 1 : (!bQuoted && Character == ')' ? -1 : 0);
+        Word += Character;
+    }
+    return FString(Word);
+}
+
+FString RestOfLine(const std::string& Line, std::size_t Cursor)
+{
+    return Cursor < Line.size() ? FString(Line.substr(Cursor)).TrimStartAndEnd() : FString();
+}
+} // namespace
+
+bool UObject::CallFunctionByNameWithArguments(const FString& Command, FString* OutError)
+{
+    auto Fail = [OutError](const FString& Reason)
+    {
+        if (OutError)
+        {
+            *OutError = Reason;
+        }
+        return false;
+    };
+    const std::string Line = Command.TrimStartAndEnd().Replace("\t", " ").ToStdString();
+    std::size_t Cursor = 0;
+    const FString Name = NextCommandWord(Line, Cursor);
+    UFunction* Function = Name.IsEmpty() ? nullptr : FindFunction(FName(Name));
+    if (!Function)
+    {
+        return Fail(FString::Printf("%s has no function %s", *GetName(), *Name));
+    }
+    if (Function->NumParms() == 0)
+    {
+        FFunctionFrame Frame;
+        ProcessEvent(Function, Frame);
+        return true;
+    }
+    if (!Function->HasParameterRecords())
+    {
+        return Fail(FString::Printf("%s cannot be called from text: a parameter has no text form", *Name));
+    }
+    const std::shared_ptr<void> Block = Function->MakeParameterBlock();
+    TArray<void*> Addresses;
+    const std::vector<std::unique_ptr<FProperty>>& Parameters = Function->GetOwnProperties();
+    for (std::size_t Index = 0; Index < Parameters.size(); ++Index)
+    {
+        const FProperty& Parameter = *Parameters[Index];
+        void* Address = Parameter.ContainerPtrToValuePtr<void>(Block.get());
+        Addresses.Add(Address);
+        const bool bLast = Index + 1 == Parameters.size();
+        const FString Word = bLast && dynamic_cast<const FStrProperty*>(&Parameter) ? RestOfLine(Line, Cursor)
+                                                                                    : NextCommandWord(Line, Cursor);
+        if (!Word.IsEmpty() && !Parameter.ImportText(Word, Address))
+        {
+            return Fail(FString::Printf("%s: %s is not a value of %s (%s)", *Name, *Word, *Parameter.GetName(),
+                                        *Parameter.GetCPPType()));
+        }
+    }
+    FFunctionFrame Frame;
+    Frame.Params = Addresses.GetData();
+    Frame.NumParams = Addresses.Num();
+    ProcessEvent(Function, Frame);
+    return true;
 }

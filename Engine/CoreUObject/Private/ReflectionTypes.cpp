@@ -96,6 +96,11 @@ UObject* UClass::GetDefaultObject() const
     return ClassDefaultObject;
 }
 
+bool UClass::CanBeWithin(const UObject* Outer) const
+{
+    return !ClassWithin || (Outer && Outer->IsA(ClassWithin));
+}
+
 void UClass::AddFunction(UFunction* Function)
 {
     checkf(!FunctionMap.Contains(Function->GetFName()), "%s registers the function %s twice", *GetName(),

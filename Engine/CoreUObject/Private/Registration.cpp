@@ -20,8 +20,8 @@ struct FRegistrationState
     int32 Depth = 0;
     bool bResolving = false;
     std::vector<FPendingMetaClass> PendingMetaClasses;
-    std::vector<void (*)()> DeferredRegistrations;
-    std::vector<UFunction* (*)()> DeferredSignatures;
+    std::vector<const ReflectionPrivate::FDeferredRegistration*> DeferredRegistrations;
+    std::vector<const ReflectionPrivate::FDeferredSignatureRegistration*> DeferredSignatures;
 };
 
 FRegistrationState& State()
@@ -82,14 +82,18 @@ void EndTypeRegistration()
     ResolveMetaClasses();
 }
 
-FDeferredRegistration::FDeferredRegistration(void (*Register)(), const char*)
+FDeferredRegistration::FDeferredRegistration(void (*InRegister)(), const char* InPackageName)
+    : RegisterFunction(InRegister)
+    , PackageName(InPackageName)
 {
-    State().DeferredRegistrations.push_back(Register);
+    State().DeferredRegistrations.push_back(this);
 }
 
-FDeferredSignatureRegistration::FDeferredSignatureRegistration(UFunction* (*Getter)(), const char*)
+FDeferredSignatureRegistration::FDeferredSignatureRegistration(UFunction* (*InGetter)(), const char* InPackageName)
+    : Getter(InGetter)
+    , PackageName(InPackageName)
 {
-    State().DeferredSignatures.push_back(Getter);
+    State().DeferredSignatures.push_back(this);
 }
 
 UClass* CreateNativeClass(const char* PackageName, const char* CppName, UClass* Super, EClassFlags Flags, int32 Size,
@@ -103,6 +107,7 @@ UClass* CreateNativeClass(const char* PackageName, const char* CppName, UClass* 
     if (Super)
     {
         Class->SetConfigName(Super->GetConfigName());
+        Class->SetClassWithin(Super->GetClassWithin());
         if (Super->HasAnyClassFlags(EClassFlags::Interface) && !EnumHasAnyFlags(Flags, EClassFlags::Interface))
         {
             checkf(false, "%s derives from an interface's U-class; derive from UObject and list the I-side", CppName);
@@ -135,7 +140,11 @@ UEnum* CreateNativeEnum(const char* PackageName, const char* CppName,
     UEnum* Enum = NewReflectionObject<UEnum>(Package, FName(CppName), &UEnum::StaticClass);
     for (const auto& [Name, Value] : Enumerators)
     {
-        Enum->AddEnumerator(FName(FString(CppName) + "::" + Name), Value);
+        // Enumerators are given short ("Calm") or already qualified ("EMood::Calm"); each is kept qualified once.
+        const FString Qualifier = FString(CppName) + "::";
+        const FString Given(Name);
+        Enum->AddEnumerator(FName(Given.StartsWith(Qualifier, ESearchCase::CaseSensitive) ? Given : Qualifier + Given),
+                            Value);
     }
     Package->AccumulateDeclaration(CppName);
     EndTypeRegistration();
@@ -185,11 +194,13 @@ void ProcessNewlyLoadedUObjects()
     // Registrations may add more (a class whose getter touches another translation unit's types), so walk by index.
     for (std::size_t Index = 0; Index < S.DeferredSignatures.size(); ++Index)
     {
-        S.DeferredSignatures[Index]();
+        CompiledInPackage(S.DeferredSignatures[Index]->GetPackageName());
+        S.DeferredSignatures[Index]->Register();
     }
     for (std::size_t Index = 0; Index < S.DeferredRegistrations.size(); ++Index)
     {
-        S.DeferredRegistrations[Index]();
+        CompiledInPackage(S.DeferredRegistrations[Index]->GetPackageName());
+        S.DeferredRegistrations[Index]->Register();
     }
     // As the engine does at registration: every native class with a constructor gets its default object now,
     // so a constructor's first run happens at start-up, before any instance exists.

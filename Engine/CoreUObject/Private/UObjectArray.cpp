@@ -1,6 +1,7 @@
 #include "CoreUObject/UObjectArray.h"
 
 #include "Core/Fatal.h"
+#include "CoreUObject/Object.h"
 
 FUObjectArray& FUObjectArray::Get()
 {
@@ -10,22 +11,35 @@ FUObjectArray& FUObjectArray::Get()
 
 int32 FUObjectArray::Allocate(UObject* Object)
 {
+    int32 Index = 0;
     if (!FreeIndices.empty())
     {
-        const int32 Index = FreeIndices.back();
+        Index = FreeIndices.back();
         FreeIndices.pop_back();
-        Slots[static_cast<std::size_t>(Index)].Object = Object;
-        return Index;
     }
-    Slots.push_back(FSlot{Object, 1});
-    return static_cast<int32>(Slots.size() - 1);
+    else
+    {
+        Index = static_cast<int32>(Slots.size());
+        Slots.push_back(FSlot{});
+    }
+    FSlot& Slot = Slots[static_cast<std::size_t>(Index)];
+    Slot.Object = Object;
+    Slot.LiveIndex = static_cast<int32>(LiveObjects.size());
+    LiveObjects.push_back(Object);
+    return Index;
 }
 
 void FUObjectArray::Free(int32 Index)
 {
     checkf(Index >= 0 && Index < Num(), "freeing object slot %d that was never allocated", Index);
     FSlot& Slot = Slots[static_cast<std::size_t>(Index)];
+    checkf(Slot.Object != nullptr, "freeing object slot %d twice", Index);
+    UObject* const Moved = LiveObjects.back();
+    LiveObjects[static_cast<std::size_t>(Slot.LiveIndex)] = Moved;
+    Slots[static_cast<std::size_t>(Moved->GetUniqueID())].LiveIndex = Slot.LiveIndex;
+    LiveObjects.pop_back();
     Slot.Object = nullptr;
+    Slot.LiveIndex = INDEX_NONE;
     ++Slot.SerialNumber;
     FreeIndices.push_back(Index);
 }

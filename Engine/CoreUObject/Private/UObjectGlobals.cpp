@@ -35,6 +35,9 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
     {
         Outer = GetTransientPackage();
     }
+    checkf(bMakingDefaultObject || Class->CanBeWithin(Outer),
+           "an object of class %s exists only within a %s, but the outer given is %s; pass such an outer",
+           *Class->GetName(), *Class->GetClassWithin()->GetName(), *Outer->GetPathName());
     if (Name.IsNone())
     {
         Name = MakeUniqueObjectName(Outer, Class);
@@ -98,5 +101,57 @@ TArray<UObject*> GetObjectsOfClass(const UClass* Class, bool bIncludeTemplates)
             Result.Add(Object);
         }
     }
+    return Result;
+}
+
+namespace
+{
+FObjectLoaderFunction& RegisteredObjectLoader()
+{
+    static FObjectLoaderFunction Loader = nullptr;
+    return Loader;
+}
+
+UObject* OfClassOrNull(UObject* Object, const UClass* Class)
+{
+    return IsValid(Object) && (!Class || Object->IsA(Class)) ? Object : nullptr;
+}
+} // namespace
+
+void SetObjectLoader(FObjectLoaderFunction Loader)
+{
+    RegisteredObjectLoader() = Loader;
+}
+
+UObject* StaticLoadObject(const UClass* Class, const FString& PathName)
+{
+    const FString Path = PathName.TrimStartAndEnd();
+    if (Path.IsEmpty())
+    {
+        return nullptr;
+    }
+    if (UObject* Found = OfClassOrNull(StaticFindObject(nullptr, Path), Class))
+    {
+        return Found;
+    }
+    FObjectLoaderFunction Loader = RegisteredObjectLoader();
+    return Loader ? OfClassOrNull(Loader(Path), Class) : nullptr;
+}
+
+TArray<UObject*> GetObjectsWithOuter(const UObject* Outer)
+{
+    TArray<UObject*> Result;
+    if (!Outer)
+    {
+        return Result;
+    }
+    for (UObject* Inner = Outer->FirstInner; Inner; Inner = Inner->NextInner)
+    {
+        if (!Inner->IsPendingKill())
+        {
+            Result.Add(Inner);
+        }
+    }
+    Result.Sort([](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
     return Result;
 }

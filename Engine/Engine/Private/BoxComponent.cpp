@@ -41,15 +41,28 @@ FVector UBoxComponent::GetScaledBoxExtent() const
     return FVector(BoxExtent.X * Scale.X, BoxExtent.Y * Scale.Y, BoxExtent.Z * Scale.Z);
 }
 
+const UBoxComponent::FBoxAxes& UBoxComponent::GetWorldAxes() const
+{
+    const FRotator Rotation = GetComponentRotation();
+    if (!CachedAxes.bValid || !(CachedAxes.Rotation == Rotation))
+    {
+        CachedAxes.Rotation = Rotation;
+        CachedAxes.Axes[0] = Rotation.RotateVector(FVector::ForwardVector);
+        CachedAxes.Axes[1] = Rotation.RotateVector(FVector::RightVector);
+        CachedAxes.Axes[2] = Rotation.RotateVector(FVector::UpVector);
+        CachedAxes.bValid = true;
+    }
+    return CachedAxes;
+}
+
 bool UBoxComponent::IsLocationInside(const FVector& WorldLocation) const
 {
     // The offset is measured along the box's own axes: a rotation's inverse is its transpose.
-    const FRotator Rotation = GetComponentRotation();
+    const FBoxAxes& World = GetWorldAxes();
     const FVector Offset = WorldLocation - GetComponentLocation();
     const FVector Extent = GetScaledBoxExtent();
-    return FMath::Abs(Offset | Rotation.RotateVector(FVector::ForwardVector)) <= Extent.X &&
-           FMath::Abs(Offset | Rotation.RotateVector(FVector::RightVector)) <= Extent.Y &&
-           FMath::Abs(Offset | Rotation.RotateVector(FVector::UpVector)) <= Extent.Z;
+    return FMath::Abs(Offset | World.Axes[0]) <= Extent.X && FMath::Abs(Offset | World.Axes[1]) <= Extent.Y &&
+           FMath::Abs(Offset | World.Axes[2]) <= Extent.Z;
 }
 
 bool UBoxComponent::GetCollisionBounds(FVector& OutCenter, FVector& OutHalfExtent) const

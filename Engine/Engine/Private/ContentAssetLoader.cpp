@@ -1,6 +1,7 @@
 #include "Engine/ContentAssetLoader.h"
 
 #include "Core/Paths.h"
+#include "Core/PlatformFile.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/DataAsset.h"
@@ -110,7 +111,7 @@ UClass* FindAssetClass(const FString& ClassPath)
 bool ReadFileText(const FString& Filename, FString& OutText)
 {
     std::error_code Error;
-    const std::filesystem::path Path(Filename.ToStdString());
+    const std::filesystem::path Path = FPlatformFile::ToNativePath(Filename);
     if (!std::filesystem::is_regular_file(Path, Error) || std::filesystem::is_symlink(Path, Error))
     {
         return false;
@@ -289,8 +290,8 @@ TArray<FString> FContentAssetLoader::FindAssetPackages(const FString& ContentFol
     {
         Relative = Relative.Mid(1);
     }
-    const std::filesystem::path ContentDir(FPaths::ProjectContentDir().ToStdString());
-    const std::filesystem::path Folder = ContentDir / Relative.ToStdString();
+    const std::filesystem::path ContentDir = FPlatformFile::ToNativePath(FPaths::ProjectContentDir());
+    const std::filesystem::path Folder = ContentDir / FPlatformFile::ToNativePath(Relative);
     std::error_code Error;
     if (!std::filesystem::is_directory(Folder, Error))
     {
@@ -310,7 +311,7 @@ TArray<FString> FContentAssetLoader::FindAssetPackages(const FString& ContentFol
         }
         std::filesystem::path InContent = Entry.path().lexically_relative(ContentDir);
         InContent.replace_extension();
-        const FString PackageName = ContentRoot + FString(InContent.generic_string());
+        const FString PackageName = ContentRoot + FPlatformFile::FromNativePath(InContent);
         FString Checked;
         FString ObjectName;
         if (ParseObjectPath(PackageName, Checked, ObjectName))
@@ -325,3 +326,13 @@ TArray<FString> FContentAssetLoader::FindAssetPackages(const FString& ContentFol
     }
     return Packages;
 }
+
+namespace
+{
+/** Object references in text ("/Game/Input/IA_Jump") load the content asset they name. */
+const bool bContentLoaderRegistered = []
+{
+    SetObjectLoader(&FContentAssetLoader::LoadAsset);
+    return true;
+}();
+} // namespace

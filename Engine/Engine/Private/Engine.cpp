@@ -11,6 +11,8 @@
 #include "Engine/PlayerController.h"
 #include "Engine/World.h"
 
+#include <cstdio>
+
 IMPLEMENT_CLASS(UEngine, "/Script/Engine")
 
 UEngine* GEngine = nullptr;
@@ -100,12 +102,56 @@ APlayerController* UEngine::GetFirstLocalPlayerController(const UWorld* InWorld)
 
 void UEngine::Tick(float DeltaSeconds)
 {
+    RunFrame(GameWorld, DeltaSeconds);
+}
+
+void UEngine::RunFrame(UWorld* World, float DeltaSeconds)
+{
     FAsyncSaveGameQueue::Get().DeliverCompletions();
-    if (IsValid(GameWorld))
+    if (IsValid(World))
     {
-        GameWorld->Tick(DeltaSeconds);
+        World->Tick(DeltaSeconds);
     }
-    ConditionalCollectGarbage(DeltaSeconds);
+    if (GEngine)
+    {
+        GEngine->ConditionalCollectGarbage(DeltaSeconds);
+    }
+}
+
+bool UEngine::Exec(UWorld* InWorld, const FString& Command, FString& OutError)
+{
+    const FString Line = Command.TrimStartAndEnd();
+    if (Line.Equals("quit", ESearchCase::IgnoreCase) || Line.Equals("exit", ESearchCase::IgnoreCase))
+    {
+        bExitRequested = true;
+        return true;
+    }
+    OutError.Empty();
+    APlayerController* Controller = GetFirstLocalPlayerController(InWorld);
+    if (Controller && Controller->ConsoleCommand(Line, &OutError))
+    {
+        return true;
+    }
+    if (OutError.IsEmpty())
+    {
+        OutError = FString::Printf("Command not recognized: %s", *Line);
+    }
+    return false;
+}
+
+void UEngine::LogMessage(const char* Category, const FString& Text) const
+{
+    if (bPrintMessages)
+    {
+        PrintLine(FString::Printf("%s: %s", Category, *Text));
+    }
+}
+
+void UEngine::PrintLine(const FString& Line) const
+{
+    const float Time = IsValid(GameWorld) ? GameWorld->GetTimeSeconds() : 0.0f;
+    std::printf("[%7.3f] %s\n", static_cast<double>(Time), *Line);
+    std::fflush(stdout);
 }
 
 void UEngine::LoadGarbageCollectionSettings()
@@ -134,6 +180,10 @@ void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor Dis
                                       bool, const FVector2D&)
 {
     const FOnScreenDebugMessage Message{Key, TimeToDisplay, DisplayColor, DebugMessage};
+    if (bPrintMessages)
+    {
+        PrintLine(DebugMessage);
+    }
     if (Key != -1)
     {
         if (FOnScreenDebugMessage* Existing =

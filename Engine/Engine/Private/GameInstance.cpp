@@ -1,10 +1,16 @@
 #include "Engine/GameInstance.h"
 
 #include "CoreUObject/Registration.h"
+#include "CoreUObject/UObjectGlobals.h"
+#include "Engine/Engine.h"
+#include "Engine/LocalPlayer.h"
 
 IMPLEMENT_CLASS(UGameInstance, "/Script/Engine")
 
-void UGameInstance::BindReflection(TClassBinder<UGameInstance>&) {}
+void UGameInstance::BindReflection(TClassBinder<UGameInstance>& B)
+{
+    VM_PROPERTY(B, LocalPlayers, EPropertyFlags::Transient);
+}
 
 UGameInstance::UGameInstance(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
@@ -14,3 +20,20 @@ UGameInstance::UGameInstance(const FObjectInitializer& ObjectInitializer)
 void UGameInstance::Init() {}
 
 void UGameInstance::Shutdown() {}
+
+ULocalPlayer* UGameInstance::CreateInitialPlayer()
+{
+    if (ULocalPlayer* Existing = GetFirstGamePlayer())
+    {
+        return Existing;
+    }
+    ULocalPlayer* Player = NewObject<ULocalPlayer>(this, ULocalPlayer::StaticClass(), FName("LocalPlayer"));
+    Player->ViewportClient = GEngine ? GEngine->GameViewport : nullptr;
+    LocalPlayers.Add(Player);
+    return Player;
+}
+
+ULocalPlayer* UGameInstance::GetFirstGamePlayer() const
+{
+    return LocalPlayers.Num() > 0 ? LocalPlayers[0] : nullptr;
+}

@@ -103,7 +103,13 @@ USaveGame* UGameplayStatics::LoadGameFromSlot(const FString& SlotName, const int
     }
     FAsyncSaveGameQueue::Get().WaitForWrites();
     TArray<uint8> Bytes;
-    return FSaveGameSystem::LoadGame(SlotName, Bytes) ? LoadGameFromMemory(Bytes) : nullptr;
+    USaveGame* Loaded = FSaveGameSystem::LoadGame(SlotName, Bytes) ? LoadGameFromMemory(Bytes) : nullptr;
+    if (!Loaded)
+    {
+        // Whoever asked will likely write a fresh save at once; what the player had must not go with it.
+        FSaveGameSystem::SetDamagedSlotAside(SlotName);
+    }
+    return Loaded;
 }
 
 bool UGameplayStatics::DoesSaveGameExist(const FString& SlotName, const int32)

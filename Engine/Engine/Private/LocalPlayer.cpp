@@ -2,6 +2,7 @@
 
 #include "CoreUObject/Registration.h"
 #include "Engine/GameViewportClient.h"
+#include "Engine/World.h"
 
 IMPLEMENT_CLASS(ULocalPlayer, "/Script/Engine")
 
@@ -13,4 +14,9 @@ void ULocalPlayer::BindReflection(TClassBinder<ULocalPlayer>& B)
 ULocalPlayer::ULocalPlayer(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
 {
+}
+
+APlayerController* ULocalPlayer::SpawnPlayActor(UWorld* InWorld)
+{
+    return InWorld ? InWorld->SpawnPlayActor(this) : nullptr;
 }

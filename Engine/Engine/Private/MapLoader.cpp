@@ -2,10 +2,12 @@
 
 #include "Core/Array.h"
 #include "Core/Paths.h"
+#include "Core/PlatformFile.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/Actor.h"
 #include "Engine/ContentAssetLoader.h"
+#include "Engine/GameModeBase.h"
 #include "Engine/World.h"
 
 #include <cstdio>
@@ -17,12 +19,14 @@ namespace
 struct FActorSection
 {
     int32 Line = 0;
+    /** The level's own settings rather than an actor. */
+    bool bWorldSettings = false;
     TArray<TPair<FString, FString>> Values;
 };
 
 bool ReadMapFile(const FString& Filename, FString& OutText)
 {
-    std::ifstream Stream(*Filename, std::ios::binary | std::ios::ate);
+    std::ifstream Stream(FPlatformFile::ToNativePath(Filename), std::ios::binary | std::ios::ate);
     if (!Stream)
     {
         return false;
@@ -80,10 +84,11 @@ TArray<FActorSection> ParseSections(const FString& Text, const FString& MapName)
         }
         if (Line.StartsWith("["))
         {
-            bInActor = Line.Equals("[Actor]", ESearchCase::IgnoreCase);
+            const bool bWorldSettings = Line.Equals("[WorldSettings]", ESearchCase::IgnoreCase);
+            bInActor = bWorldSettings || Line.Equals("[Actor]", ESearchCase::IgnoreCase);
             if (bInActor)
             {
-                Sections.Add(FActorSection{Index + 1, {}});
+                Sections.Add(FActorSection{Index + 1, bWorldSettings, {}});
             }
             else
             {
@@ -115,6 +120,25 @@ UClass* FindActorClass(const FString& ClassPath)
 {
     UClass* Class = FindObject<UClass>(ClassPath);
     return Class && Class->IsChildOf(AActor::StaticClass()) ? Class : nullptr;
+}
+
+/** DefaultGameMode= names the level's game mode over the configured default. */
+bool ApplyWorldSettings(UWorld* World, const FActorSection& Section, const FString& MapName)
+{
+    bool bApplied = true;
+    for (const TPair<FString, FString>& Pair : Section.Values)
+    {
+        UClass* GameMode = Pair.Key == "DefaultGameMode" ? FindObject<UClass>(Pair.Value) : nullptr;
+        if (GameMode && GameMode->IsChildOf(AGameModeBase::StaticClass()))
+        {
+            World->GameModeOverride = GameMode;
+            continue;
+        }
+        std::fprintf(stderr, "Map %s line %d: skipping the world setting %s=%s\n", *MapName, Section.Line, *Pair.Key,
+                     *Pair.Value);
+        bApplied = false;
+    }
+    return bApplied;
 }
 
 bool PlaceActor(UWorld* World, const FActorSection& Section, const FString& MapName)
@@ -187,6 +211,11 @@ int32 FMapLoader::LoadMapText(UWorld* World, const FString& Text, const FString&
     int32 Placed = 0;
     for (const FActorSection& Section : ParseSections(Text, MapNameForMessages))
     {
+        if (Section.bWorldSettings)
+        {
+            ApplyWorldSettings(World, Section, MapNameForMessages);
+            continue;
+        }
         Placed += PlaceActor(World, Section, MapNameForMessages) ? 1 : 0;
     }
     return Placed;

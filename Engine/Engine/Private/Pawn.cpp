@@ -4,10 +4,12 @@
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/Replication.h"
 #include "CoreUObject/UObjectGlobals.h"
+#include "Engine/AIController.h"
 #include "Engine/Controller.h"
 #include "Engine/InputComponent.h"
 #include "Engine/PawnMovementComponent.h"
 #include "Engine/PlayerController.h"
+#include "Engine/World.h"
 
 IMPLEMENT_CLASS(APawn, "/Script/Engine")
 
@@ -32,11 +34,14 @@ UClass* DefaultInputComponentClass()
 
 void APawn::BindReflection(TClassBinder<APawn>& B)
 {
+    B.Config("Game");
     VM_PROPERTY(B, Controller, EPropertyFlags::ReplicatedUsing).SetRepNotify("OnRep_Controller");
     VM_PROPERTY(B, RemoteViewPitch, EPropertyFlags::Replicated);
     VM_FUNCTION(B, OnRep_Controller, EFunctionFlags::None);
     B.Function(static_cast<AController* (APawn::*)() const>(&APawn::GetController), "GetController",
                EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
+    VM_PROPERTY(B, AIControllerClass, EPropertyFlags::Edit | EPropertyFlags::BlueprintReadOnlyAccess);
+    VM_FUNCTION(B, SpawnDefaultController, EFunctionFlags::BlueprintCallable);
     VM_FUNCTION(B, IsPlayerControlled, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
     VM_FUNCTION(B, AddMovementInput, EFunctionFlags::BlueprintCallable, "WorldDirection", "ScaleValue", "bForce");
     VM_FUNCTION(B, AddControllerYawInput, EFunctionFlags::BlueprintCallable, "Val");
@@ -48,6 +53,24 @@ APawn::APawn(const FObjectInitializer& ObjectInitializer)
 {
     PrimaryActorTick.bCanEverTick = true;
     SetReplicates(true);
+    AIControllerClass = AAIController::StaticClass();
+}
+
+void APawn::SpawnDefaultController()
+{
+    UWorld* World = GetWorld();
+    if (Controller || !World || !AIControllerClass || !HasAuthority())
+    {
+        return;
+    }
+    FActorSpawnParameters Params;
+    Params.Instigator = this;
+    AController* NewController =
+        World->SpawnActor<AController>(AIControllerClass.Get(), GetActorLocation(), GetActorRotation(), Params);
+    if (NewController)
+    {
+        NewController->Possess(this);
+    }
 }
 
 FRotator APawn::GetControlRotation() const

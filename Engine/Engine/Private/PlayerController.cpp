@@ -1,5 +1,6 @@
 #include "Engine/PlayerController.h"
 
+#include "Core/Config.h"
 #include "CoreUObject/Function.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
@@ -8,7 +9,10 @@
 #include "Engine/Pawn.h"
 #include "Engine/Player.h"
 #include "Engine/PlayerCameraManager.h"
+#include "Engine/PlayerInput.h"
 #include "Engine/World.h"
+
+#include <cstdio>
 
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
 
@@ -19,6 +23,7 @@ void APlayerController::BindReflection(TClassBinder<APlayerController>& B)
     VM_PROPERTY(B, InputPitchScale, EPropertyFlags::Config);
     VM_PROPERTY(B, InputRollScale, EPropertyFlags::Config);
     VM_PROPERTY(B, Player, EPropertyFlags::Transient);
+    VM_PROPERTY(B, PlayerInput, EPropertyFlags::Transient);
     VM_FUNCTION(B, AddYawInput, EFunctionFlags::BlueprintCallable, "Val");
     VM_FUNCTION(B, AddPitchInput, EFunctionFlags::BlueprintCallable, "Val");
     VM_FUNCTION(B, AddRollInput, EFunctionFlags::BlueprintCallable, "Val");
@@ -35,6 +40,21 @@ UFunction* FindExecFunction(UObject* Object, FName Name)
 {
     UFunction* Function = IsValid(Object) ? Object->FindFunction(Name) : nullptr;
     return Function && Function->HasAnyFunctionFlags(EFunctionFlags::Exec) ? Function : nullptr;
+}
+
+/** The player input class named by [/Script/Engine.InputSettings] DefaultPlayerInputClass. */
+UClass* DefaultPlayerInputClass()
+{
+    FString ClassPath;
+    if (GConfig && GConfig->GetString("/Script/Engine.InputSettings", "DefaultPlayerInputClass", ClassPath, GInputIni))
+    {
+        UClass* Class = FindObject<UClass>(ClassPath.TrimStartAndEnd());
+        if (Class && Class->IsChildOf(UPlayerInput::StaticClass()) && !Class->HasAnyClassFlags(EClassFlags::Abstract))
+        {
+            return Class;
+        }
+    }
+    return UPlayerInput::StaticClass();
 }
 } // namespace
 
@@ -100,7 +120,20 @@ void APlayerController::Tick(float DeltaSeconds)
 void APlayerController::PostInitializeComponents()
 {
     Super::PostInitializeComponents();
+    if (!PlayerInput)
+    {
+        PlayerInput = NewObject<UPlayerInput>(this, DefaultPlayerInputClass(), FName("PlayerInput"));
+    }
     AddCheats();
+}
+
+void APlayerController::SetPlayer(UPlayer* InPlayer)
+{
+    Player = InPlayer;
+    if (InPlayer)
+    {
+        InPlayer->PlayerController = this;
+    }
 }
 
 void APlayerController::AddCheats(bool bForce)
@@ -108,6 +141,13 @@ void APlayerController::AddCheats(bool bForce)
     const bool bAllowed = bForce || (GEngine && GEngine->bAllowCheats);
     if (CheatManager || !bAllowed || !CheatClass)
     {
+        return;
+    }
+    if (!CheatClass->CanBeWithin(this))
+    {
+        // The cheat class comes from configuration or content: a mismatch costs the cheats, not the game.
+        std::fprintf(stderr, "Cheat class %s exists only within a %s; %s gets no cheat manager\n",
+                     *CheatClass->GetName(), *CheatClass->GetClassWithin()->GetName(), *GetName());
         return;
     }
     CheatManager = NewObject<UCheatManager>(this, CheatClass);
@@ -119,7 +159,7 @@ void APlayerController::EnableCheats()
     AddCheats();
 }
 
-bool APlayerController::ConsoleCommand(const FString& Command)
+bool APlayerController::ConsoleCommand(const FString& Command, FString* OutError)
 {
     TArray<FString> Words;
     Command.TrimStartAndEnd().ParseIntoArray(Words, FString(" "));
@@ -128,20 +168,17 @@ bool APlayerController::ConsoleCommand(const FString& Command)
         return false;
     }
     const FName Name(*Words[0]);
-    UObject* Target = this;
-    UFunction* Function = FindExecFunction(this, Name);
-    if (!Function)
+    UObject* Target = nullptr;
+    for (UObject* Candidate :
+         {static_cast<UObject*>(this), static_cast<UObject*>(PlayerInput), static_cast<UObject*>(CheatManager)})
     {
-        Target = CheatManager;
-        Function = FindExecFunction(CheatManager, Name);
+        if (FindExecFunction(Candidate, Name))
+        {
+            Target = Candidate;
+            break;
+        }
     }
-    if (!Function || Function->NumParms() > 0)
-    {
-        return false;
-    }
-    FFunctionFrame Frame;
-    Target->ProcessEvent(Function, Frame);
-    return true;
+    return Target && Target->CallFunctionByNameWithArguments(Command, OutError);
 }
 
 void APlayerController::OnPossess(APawn* InPawn)

@@ -4,6 +4,8 @@
 #include "Engine/Actor.h"
 #include "Engine/World.h"
 
+#include <unordered_set>
+
 IMPLEMENT_CLASS(UPrimitiveComponent, "/Script/Engine")
 IMPLEMENT_DELEGATE_SIGNATURE(FComponentBeginOverlapSignature, "/Script/Engine")
 IMPLEMENT_DELEGATE_SIGNATURE(FComponentEndOverlapSignature, "/Script/Engine")
@@ -112,26 +114,20 @@ bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
 
 void UPrimitiveComponent::UpdateOverlaps()
 {
-    TArray<AActor*> Current;
-    GetOverlappingActors(Current);
-
-    TArray<AActor*> Left;
-    for (const TWeakObjectPtr<AActor>& Previous : OverlappingActors)
+    TArray<AActor*> Previous;
+    for (const TWeakObjectPtr<AActor>& Weak : OverlappingActors)
     {
-        AActor* Actor = Previous.Get();
-        if (Actor != nullptr && !Current.Contains(Actor))
+        if (AActor* Actor = Weak.Get())
         {
-            Left.Add(Actor);
+            Previous.Add(Actor);
         }
     }
+    TArray<AActor*> Current;
+    TArray<AActor*> Left;
     TArray<AActor*> Entered;
-    for (AActor* Actor : Current)
+    if (!CompareWithWorldOrder(Previous, Current, Left, Entered))
     {
-        if (!OverlappingActors.ContainsByPredicate([Actor](const TWeakObjectPtr<AActor>& Previous)
-                                                   { return Previous.Get() == Actor; }))
-        {
-            Entered.Add(Actor);
-        }
+        CompareBySets(Previous, Current, Left, Entered);
     }
 
     // The new set is stored before any handler runs, so a handler that asks sees the state being reported.
@@ -155,6 +151,63 @@ void UPrimitiveComponent::UpdateOverlaps()
         {
             OnComponentBeginOverlap.Broadcast(this, Actor, Cast<UPrimitiveComponent>(Actor->GetRootComponent()), 0,
                                               false, NoSweep);
+        }
+    }
+}
+
+bool UPrimitiveComponent::CompareWithWorldOrder(const TArray<AActor*>& Previous, TArray<AActor*>& OutCurrent,
+                                                TArray<AActor*>& OutLeft, TArray<AActor*>& OutEntered) const
+{
+    // The last update's actors were found in the world's order, which removals keep, so the live ones are met
+    // one after another while walking the world's actors once.
+    const UWorld* World = GetWorld();
+    if (World == nullptr)
+    {
+        return Previous.Num() == 0;
+    }
+    int32 NextPrevious = 0;
+    for (AActor* Actor : World->GetActors())
+    {
+        const bool bWasInside = NextPrevious < Previous.Num() && Previous[NextPrevious] == Actor;
+        NextPrevious += bWasInside ? 1 : 0;
+        const bool bIsInside = CanOverlap(Actor);
+        if (bIsInside)
+        {
+            OutCurrent.Add(Actor);
+        }
+        if (bIsInside != bWasInside)
+        {
+            (bIsInside ? OutEntered : OutLeft).Add(Actor);
+        }
+    }
+    if (NextPrevious == Previous.Num())
+    {
+        return true;
+    }
+    OutCurrent.Reset();
+    OutLeft.Reset();
+    OutEntered.Reset();
+    return false;
+}
+
+void UPrimitiveComponent::CompareBySets(const TArray<AActor*>& Previous, TArray<AActor*>& OutCurrent,
+                                        TArray<AActor*>& OutLeft, TArray<AActor*>& OutEntered) const
+{
+    GetOverlappingActors(OutCurrent);
+    const std::unordered_set<const AActor*> CurrentSet(OutCurrent.begin(), OutCurrent.end());
+    const std::unordered_set<const AActor*> PreviousSet(Previous.begin(), Previous.end());
+    for (AActor* Actor : Previous)
+    {
+        if (!CurrentSet.contains(Actor))
+        {
+            OutLeft.Add(Actor);
+        }
+    }
+    for (AActor* Actor : OutCurrent)
+    {
+        if (!PreviousSet.contains(Actor))
+        {
+            OutEntered.Add(Actor);
         }
     }
 }

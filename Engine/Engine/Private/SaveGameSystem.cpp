@@ -1,59 +1,139 @@
 #include "Engine/SaveGameSystem.h"
 
 #include "Core/Paths.h"
+#include "Core/PlatformFile.h"
 
+#include <algorithm>
 #include <atomic>
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <mutex>
+#include <set>
+#include <string>
 
 namespace
 {
-std::filesystem::path SaveGamesDir()
+/**
+ * Files last written before this belong to no write of this process: when it started, less a margin for file
+ * systems that keep times in whole seconds (or two).
+ */
+const std::filesystem::file_time_type ProcessStartTime =
+    std::filesystem::file_time_type::clock::now() - std::chrono::seconds(5);
+
+constexpr const char* DamagedInfix = ".damaged-";
+
+FString SaveGamesDir()
 {
-    return std::filesystem::path((FPaths::ProjectSavedDir() + "SaveGames/").ToStdString());
+    return FPaths::ProjectSavedDir() + "SaveGames/";
 }
 
-std::filesystem::path SlotFile(const FString& SlotName)
+FString SlotFile(const FString& SlotName)
 {
-    return SaveGamesDir() / (SlotName + ".sav").ToStdString();
+    return SaveGamesDir() + SlotName + ".sav";
+}
+
+FString FolderOf(const FString& FilePath)
+{
+    return FPlatformFile::FromNativePath(FPlatformFile::ToNativePath(FilePath).parent_path());
 }
 
 /** A name no other write uses, in the slot's folder so that the rename stays on one file system. */
-std::filesystem::path TemporaryFileFor(const std::filesystem::path& SlotPath)
+FString TemporaryFileFor(const FString& SlotPath)
 {
     static std::atomic<uint64> Counter{0};
-    const FString Suffix = FString::Printf(".%d.%llu.tmp", static_cast<int32>(::getpid()),
-                                           static_cast<unsigned long long>(Counter.fetch_add(1)));
-    return SlotPath.parent_path() / (SlotPath.filename().string() + Suffix.ToStdString());
+    return SlotPath + FString::Printf(".%u.%llu.tmp", FPlatformFile::GetCurrentProcessId(),
+                                      static_cast<unsigned long long>(Counter.fetch_add(1)));
 }
 
-bool WriteAllAndFlush(const std::filesystem::path& Path, const TArray<uint8>& Bytes)
+bool IsAllDigits(const std::string& Text)
 {
-    const int File = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (File < 0)
+    return !Text.empty() && Text.size() <= 10 &&
+           std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; });
+}
+
+/** The writer's process id when FileName is one of our temporary files ("<Slot>.sav.<pid>.<n>.tmp"). */
+bool ParseTemporaryFileName(const std::string& FileName, uint32& OutProcessId)
+{
+    const std::string Suffix = ".tmp";
+    if (FileName.size() <= Suffix.size() || FileName.compare(FileName.size() - Suffix.size(), Suffix.size(), Suffix))
     {
         return false;
     }
-    bool bWritten = true;
-    int64 Done = 0;
-    while (bWritten && Done < Bytes.Num())
+    const std::string Stem = FileName.substr(0, FileName.size() - Suffix.size());
+    const std::size_t CounterDot = Stem.rfind('.');
+    const std::size_t ProcessDot =
+        CounterDot == std::string::npos || CounterDot == 0 ? std::string::npos : Stem.rfind('.', CounterDot - 1);
+    if (ProcessDot == std::string::npos || !IsAllDigits(Stem.substr(CounterDot + 1)) ||
+        !IsAllDigits(Stem.substr(ProcessDot + 1, CounterDot - ProcessDot - 1)) ||
+        !Stem.substr(0, ProcessDot).ends_with(".sav"))
     {
-        const ssize_t Count = ::write(File, Bytes.GetData() + Done, static_cast<std::size_t>(Bytes.Num() - Done));
-        if (Count < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        bWritten = Count > 0;
-        Done += Count > 0 ? Count : 0;
+        return false;
     }
-    bWritten = bWritten && ::fsync(File) == 0;
-    return ::close(File) == 0 && bWritten;
+    OutProcessId = static_cast<uint32>(std::stoull(Stem.substr(ProcessDot + 1, CounterDot - ProcessDot - 1)));
+    return true;
+}
+
+/**
+ * Cleans each save folder once per process, before the first read or write in it. The record is never destroyed:
+ * a save's worker thread may still write while the process exits.
+ */
+void UseSaveFolder(const FString& Folder)
+{
+    static std::mutex* Mutex = new std::mutex;
+    static std::set<std::string>* Used = new std::set<std::string>;
+    std::lock_guard<std::mutex> Lock(*Mutex);
+    if (Used->insert(Folder.ToStdString()).second)
+    {
+        FSaveGameSystem::RemoveStaleTemporaryFiles(Folder);
+    }
+}
+
+std::error_code WriteAllAndFlush(const FString& Path, const TArray<uint8>& Bytes)
+{
+    FPlatformFile::FWriteHandle File;
+    std::error_code Error = FPlatformFile::OpenForWrite(Path, File);
+    if (!Error)
+    {
+        Error = FPlatformFile::Write(File, Bytes.GetData(), Bytes.Num());
+    }
+    if (!Error)
+    {
+        Error = FPlatformFile::Flush(File);
+    }
+    const std::error_code CloseError = FPlatformFile::Close(File);
+    return Error ? Error : CloseError;
+}
+
+bool ReportFailedWrite(const FString& FilePath, const char* Step, const std::string& Reason)
+{
+    std::fprintf(stderr, "Save game %s not written: %s: %s\n", *FilePath, Step, Reason.c_str());
+    return false;
+}
+
+/** The numbers n of the slot's "<Slot>.sav.damaged-<n>" copies, in the folder, oldest (lowest) first. */
+TArray<int64> FindDamagedCopies(const FString& SlotPath)
+{
+    const std::filesystem::path Native = FPlatformFile::ToNativePath(SlotPath);
+    const std::string Prefix = FPlatformFile::FromNativePath(Native.filename()).ToStdString() + DamagedInfix;
+    std::vector<int64> Numbers;
+    std::error_code Error;
+    for (std::filesystem::directory_iterator It(Native.parent_path(), Error), End; !Error && It != End;
+         It.increment(Error))
+    {
+        const std::string Name = FPlatformFile::FromNativePath(It->path().filename()).ToStdString();
+        if (Name.starts_with(Prefix) && IsAllDigits(Name.substr(Prefix.size())))
+        {
+            Numbers.push_back(std::stoll(Name.substr(Prefix.size())));
+        }
+    }
+    std::sort(Numbers.begin(), Numbers.end());
+    TArray<int64> Result;
+    for (const int64 Number : Numbers)
+    {
+        Result.Add(Number);
+    }
+    return Result;
 }
 } // namespace
 
@@ -76,13 +156,17 @@ bool FSaveGameSystem::IsValidSlotName(const FString& SlotName)
 
 FString FSaveGameSystem::GetSlotPath(const FString& SlotName)
 {
-    return IsValidSlotName(SlotName) ? FString(SlotFile(SlotName).string()) : FString();
+    return IsValidSlotName(SlotName) ? SlotFile(SlotName) : FString();
 }
 
 bool FSaveGameSystem::DoesSaveGameExist(const FString& SlotName)
 {
-    std::error_code Error;
-    return IsValidSlotName(SlotName) && std::filesystem::is_regular_file(SlotFile(SlotName), Error);
+    if (!IsValidSlotName(SlotName))
+    {
+        return false;
+    }
+    UseSaveFolder(FolderOf(SlotFile(SlotName)));
+    return FPlatformFile::FileExists(SlotFile(SlotName));
 }
 
 bool FSaveGameSystem::SaveGame(const FString& SlotName, const TArray<uint8>& Bytes)
@@ -92,24 +176,28 @@ bool FSaveGameSystem::SaveGame(const FString& SlotName, const TArray<uint8>& Byt
 
 bool FSaveGameSystem::WriteFileAtomically(const FString& FilePath, const TArray<uint8>& Bytes)
 {
-    const std::filesystem::path SlotPath(FilePath.ToStdString());
-    std::error_code Error;
-    std::filesystem::create_directories(SlotPath.parent_path(), Error);
-    if (Error)
+    if (Bytes.Num() > MaxSaveGameSize)
     {
-        return false;
+        return ReportFailedWrite(FilePath, "checking its size",
+                                 std::to_string(Bytes.Num()) + " bytes, more than the " +
+                                     std::to_string(MaxSaveGameSize) + " that a load accepts");
     }
-    const std::filesystem::path Temporary = TemporaryFileFor(SlotPath);
-    if (!WriteAllAndFlush(Temporary, Bytes))
+    const FString Folder = FolderOf(FilePath);
+    if (const std::error_code Error = Folder.IsEmpty() ? std::error_code() : FPlatformFile::MakeDirectory(Folder))
     {
-        std::filesystem::remove(Temporary, Error);
-        return false;
+        return ReportFailedWrite(FilePath, "making its folder", Error.message());
     }
-    std::filesystem::rename(Temporary, SlotPath, Error);
-    if (Error)
+    UseSaveFolder(Folder);
+    const FString Temporary = TemporaryFileFor(FilePath);
+    if (const std::error_code Error = WriteAllAndFlush(Temporary, Bytes))
     {
-        std::filesystem::remove(Temporary, Error);
-        return false;
+        FPlatformFile::DeleteFile(Temporary);
+        return ReportFailedWrite(FilePath, "writing its temporary file", Error.message());
+    }
+    if (const std::error_code Error = FPlatformFile::ReplaceFile(Temporary, FilePath))
+    {
+        FPlatformFile::DeleteFile(Temporary);
+        return ReportFailedWrite(FilePath, "replacing it", Error.message());
     }
     return true;
 }
@@ -117,32 +205,60 @@ bool FSaveGameSystem::WriteFileAtomically(const FString& FilePath, const TArray<
 bool FSaveGameSystem::LoadGame(const FString& SlotName, TArray<uint8>& OutBytes)
 {
     OutBytes.Empty();
+    return DoesSaveGameExist(SlotName) && !FPlatformFile::ReadFile(SlotFile(SlotName), MaxSaveGameSize, OutBytes);
+}
+
+FString FSaveGameSystem::SetDamagedSlotAside(const FString& SlotName)
+{
     if (!DoesSaveGameExist(SlotName))
     {
-        return false;
+        return FString();
     }
-    std::ifstream File(SlotFile(SlotName), std::ios::binary | std::ios::ate);
-    if (!File)
+    const FString SlotPath = SlotFile(SlotName);
+    TArray<int64> Existing = FindDamagedCopies(SlotPath);
+    const int64 Next = Existing.Num() > 0 ? Existing.Last() + 1 : 1;
+    const FString Aside = SlotPath + DamagedInfix + FString(std::to_string(Next));
+    if (const std::error_code Error = FPlatformFile::ReplaceFile(SlotPath, Aside))
     {
-        return false;
+        std::fprintf(stderr, "Save game %s cannot be loaded, and could not be moved aside to %s: %s\n", *SlotPath,
+                     *Aside, Error.message().c_str());
+        return FString();
     }
-    const std::streamoff Size = File.tellg();
-    if (Size < 0 || Size > MaxSaveGameSize)
+    std::fprintf(stderr, "Save game %s cannot be loaded (damaged or not a save game); kept as %s\n", *SlotPath, *Aside);
+    for (int32 Index = 0; Index + MaxDamagedCopies - 1 < Existing.Num(); ++Index)
     {
-        return false;
+        FPlatformFile::DeleteFile(SlotPath + DamagedInfix + FString(std::to_string(Existing[Index])));
     }
-    OutBytes.SetNum(static_cast<int32>(Size));
-    File.seekg(0);
-    if (Size > 0 && !File.read(reinterpret_cast<char*>(OutBytes.GetData()), Size))
+    return Aside;
+}
+
+int32 FSaveGameSystem::RemoveStaleTemporaryFiles(const FString& Folder)
+{
+    const uint32 OwnProcess = FPlatformFile::GetCurrentProcessId();
+    int32 Removed = 0;
+    std::error_code Error;
+    for (std::filesystem::directory_iterator It(FPlatformFile::ToNativePath(Folder), Error), End; !Error && It != End;
+         It.increment(Error))
     {
-        OutBytes.Empty();
-        return false;
+        uint32 Writer = 0;
+        std::error_code EntryError;
+        if (!It->is_regular_file(EntryError) ||
+            !ParseTemporaryFileName(FPlatformFile::FromNativePath(It->path().filename()).ToStdString(), Writer))
+        {
+            continue;
+        }
+        const bool bWriterGone = Writer != OwnProcess && !FPlatformFile::IsProcessRunning(Writer);
+        const std::filesystem::file_time_type Written = It->last_write_time(EntryError);
+        if ((bWriterGone || (!EntryError && Written < ProcessStartTime)) &&
+            !FPlatformFile::DeleteFile(FPlatformFile::FromNativePath(It->path())))
+        {
+            ++Removed;
+        }
     }
-    return true;
+    return Removed;
 }
 
 bool FSaveGameSystem::DeleteGame(const FString& SlotName)
 {
-    std::error_code Error;
-    return DoesSaveGameExist(SlotName) && std::filesystem::remove(SlotFile(SlotName), Error);
+    return DoesSaveGameExist(SlotName) && !FPlatformFile::DeleteFile(SlotFile(SlotName));
 }

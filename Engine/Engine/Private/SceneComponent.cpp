@@ -32,49 +32,88 @@ USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer)
 {
 }
 
+void USceneComponent::SetRelativeLocation(const FVector& NewLocation)
+{
+    RelativeLocation = NewLocation;
+    NoteTransformChanged();
+}
+
+void USceneComponent::SetRelativeRotation(const FRotator& NewRotation)
+{
+    RelativeRotation = NewRotation;
+    NoteTransformChanged();
+}
+
 void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
 {
     RelativeLocation = NewLocation;
     RelativeRotation = NewRotation;
+    NoteTransformChanged();
+}
+
+void USceneComponent::SetRelativeScale3D(const FVector& NewScale)
+{
+    RelativeScale3D = NewScale;
+    NoteTransformChanged();
+}
+
+const USceneComponent::FWorldTransform& USceneComponent::GetWorldTransform() const
+{
+    FWorldTransform& World = CachedWorldTransform;
+    if (World.Epoch == TransformEpoch && World.Parent == AttachParent)
+    {
+        return World;
+    }
+    if (!AttachParent)
+    {
+        World.Location = RelativeLocation;
+        World.Rotation = RelativeRotation;
+        World.Scale = RelativeScale3D;
+    }
+    else
+    {
+        const FWorldTransform& Parent = AttachParent->GetWorldTransform();
+        World.Location =
+            Parent.Location + Parent.Rotation.RotateVector(MultiplyComponents(Parent.Scale, RelativeLocation));
+        World.Rotation = RotationMath::Compose(RelativeRotation, Parent.Rotation);
+        World.Scale = MultiplyComponents(Parent.Scale, RelativeScale3D);
+    }
+    World.Epoch = TransformEpoch;
+    World.Parent = AttachParent;
+    return World;
 }
 
 FVector USceneComponent::GetComponentLocation() const
 {
-    if (!AttachParent)
-    {
-        return RelativeLocation;
-    }
-    const FVector ParentScaled = MultiplyComponents(AttachParent->GetComponentScale(), RelativeLocation);
-    return AttachParent->GetComponentLocation() + AttachParent->GetComponentRotation().RotateVector(ParentScaled);
+    return GetWorldTransform().Location;
 }
 
 FRotator USceneComponent::GetComponentRotation() const
 {
-    return AttachParent ? RotationMath::Compose(RelativeRotation, AttachParent->GetComponentRotation())
-                        : RelativeRotation;
+    return GetWorldTransform().Rotation;
 }
 
 FVector USceneComponent::GetComponentScale() const
 {
-    return AttachParent ? MultiplyComponents(AttachParent->GetComponentScale(), RelativeScale3D) : RelativeScale3D;
+    return GetWorldTransform().Scale;
 }
 
 void USceneComponent::SetWorldLocation(const FVector& NewLocation)
 {
     if (!AttachParent)
     {
-        RelativeLocation = NewLocation;
+        SetRelativeLocation(NewLocation);
         return;
     }
     const FVector Local = FRotationAxes::FromRotator(AttachParent->GetComponentRotation())
                               .UnrotateVector(NewLocation - AttachParent->GetComponentLocation());
-    RelativeLocation = DivideComponents(Local, AttachParent->GetComponentScale());
+    SetRelativeLocation(DivideComponents(Local, AttachParent->GetComponentScale()));
 }
 
 void USceneComponent::SetWorldRotation(const FRotator& NewRotation)
 {
-    RelativeRotation =
-        AttachParent ? RotationMath::Relative(NewRotation, AttachParent->GetComponentRotation()) : NewRotation;
+    SetRelativeRotation(AttachParent ? RotationMath::Relative(NewRotation, AttachParent->GetComponentRotation())
+                                     : NewRotation);
 }
 
 void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
@@ -152,6 +191,7 @@ bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachme
         RelativeScale3D = FVector::OneVector;
         break;
     }
+    NoteTransformChanged();
     return true;
 }
 
@@ -177,6 +217,7 @@ void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& Detac
     {
         RelativeScale3D = WorldScale;
     }
+    NoteTransformChanged();
 }
 
 bool USceneComponent::IsAttachedTo(const USceneComponent* Other) const
@@ -213,6 +254,7 @@ void USceneComponent::SetParent(USceneComponent* NewParent, FName InSocketName)
     }
     AttachParent = NewParent;
     AttachSocketName = InSocketName;
+    NoteTransformChanged();
     if (AttachParent)
     {
         AttachParent->AttachChildren.AddUnique(this);

@@ -5,6 +5,8 @@
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/Actor.h"
+#include "Engine/Engine.h"
+#include "Engine/GameModeBase.h"
 #include "Engine/PlayerController.h"
 #include "Engine/SceneComponent.h"
 #include "Engine/TimerManager.h"
@@ -16,7 +18,8 @@ void UWorld::BindReflection(TClassBinder<UWorld>& B)
 {
     VM_PROPERTY(B, Actors, EPropertyFlags::Transient);
     VM_PROPERTY(B, OwningGameInstance, EPropertyFlags::Transient);
-    VM_PROPERTY(B, TimeSeconds, EPropertyFlags::Transient);
+    VM_PROPERTY(B, AuthorityGameMode, EPropertyFlags::Transient);
+    VM_PROPERTY(B, GameModeOverride, EPropertyFlags::Transient);
     VM_PROPERTY(B, DeltaTimeSeconds, EPropertyFlags::Transient);
     VM_FUNCTION(B, GetTimeSeconds, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
     VM_FUNCTION(B, GetDeltaSeconds, EFunctionFlags::BlueprintCallable | EFunctionFlags::BlueprintPure);
@@ -68,6 +71,7 @@ void UWorld::DestroyWorld()
         }
     }
     Actors.Empty();
+    AuthorityGameMode = nullptr;
     SubsystemCollection.Deinitialize();
     TimerManager->ClearAllTimers();
     bBegunPlay = false;
@@ -76,6 +80,49 @@ void UWorld::DestroyWorld()
 }
 
 void UWorld::BeginPlay()
+{
+    if (bBegunPlay || bIsTearingDown)
+    {
+        return;
+    }
+    if (IsValid(AuthorityGameMode))
+    {
+        AuthorityGameMode->StartPlay();
+    }
+    NotifyBeginPlay();
+}
+
+bool UWorld::SetGameMode(UClass* GameModeClass)
+{
+    if (AuthorityGameMode || bIsTearingDown || !GameModeClass ||
+        !GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
+    {
+        return false;
+    }
+    AuthorityGameMode = SpawnActor<AGameModeBase>(GameModeClass);
+    if (AuthorityGameMode && GEngine)
+    {
+        GEngine->LogMessage("LogWorld", FString::Printf("%s plays under the game mode %s", *GetName(),
+                                                        *AuthorityGameMode->GetClass()->GetName()));
+    }
+    return AuthorityGameMode != nullptr;
+}
+
+APlayerController* UWorld::SpawnPlayActor(UPlayer* Player)
+{
+    if (!IsValid(AuthorityGameMode))
+    {
+        return nullptr;
+    }
+    APlayerController* Controller = AuthorityGameMode->Login(Player);
+    if (Controller)
+    {
+        AuthorityGameMode->PostLogin(Controller);
+    }
+    return Controller;
+}
+
+void UWorld::NotifyBeginPlay()
 {
     if (bBegunPlay || bIsTearingDown)
     {
@@ -100,7 +147,6 @@ void UWorld::Tick(float DeltaSeconds)
     }
     ++FrameCount;
     DeltaTimeSeconds = DeltaSeconds;
-    TimeSeconds += DeltaSeconds;
     TimerManager->Tick(DeltaSeconds);
     const TArray<AActor*> Snapshot = Actors;
     for (AActor* Actor : Snapshot)
@@ -166,6 +212,11 @@ bool UWorld::DestroyActor(AActor* Actor, bool, bool)
     Actors.Remove(Actor);
     Actor->MarkDestroyed();
     return true;
+}
+
+float UWorld::GetTimeSeconds() const
+{
+    return static_cast<float>(TimerManager->GetTime());
 }
 
 UWorldSubsystem* UWorld::GetSubsystemBase(UClass* SubsystemClass) const

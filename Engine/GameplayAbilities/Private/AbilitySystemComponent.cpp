@@ -44,9 +44,9 @@ void UAbilitySystemComponent::FindOwnedAttributeSets()
     {
         return;
     }
-    for (UObject* Object : GetObjectsOfClass(UAttributeSet::StaticClass(), true))
+    for (UObject* Object : GetObjectsWithOuter(Owner))
     {
-        if (Object->GetOuter() == Owner)
+        if (Object->IsA(UAttributeSet::StaticClass()))
         {
             SpawnedAttributes.AddUnique(static_cast<UAttributeSet*>(Object));
         }
@@ -842,9 +842,16 @@ int32 UAbilitySystemComponent::HandleGameplayEvent(FGameplayTag EventTag, const 
 {
     if (const FGameplayEventMulticastDelegate* Delegate = GenericGameplayEventCallbacks.Find(EventTag))
     {
-        // A callback may change the map under the delegate being broadcast.
+        // A callback may change the map under the delegate being broadcast: call a copy, but only the bindings
+        // that the map's delegate still holds.
         const FGameplayEventMulticastDelegate DelegateCopy = *Delegate;
-        DelegateCopy.Broadcast(Payload);
+        DelegateCopy.BroadcastWhileBound(
+            [this, EventTag](FDelegateHandle Handle)
+            {
+                const FGameplayEventMulticastDelegate* Live = GenericGameplayEventCallbacks.Find(EventTag);
+                return Live && Live->Contains(Handle);
+            },
+            Payload);
     }
     const TArray<FGameplayEventTagFilterCallbacks> FilterCallbacks = GameplayEventTagContainerDelegates;
     for (const FGameplayEventTagFilterCallbacks& Entry : FilterCallbacks)

@@ -340,10 +340,14 @@ AActor* UGameplayAbility::GetGameplayTaskAvatar(const UGameplayTask*) const
 void UGameplayAbility::OnGameplayTaskInitialized(UGameplayTask& Task)
 {
     UAbilityTask* AbilityTask = Cast<UAbilityTask>(&Task);
-    if (AbilityTask && CurrentActorInfo)
+    if (!AbilityTask)
+    {
+        return;
+    }
+    AbilityTask->Ability = this;
+    if (CurrentActorInfo)
     {
         AbilityTask->SetAbilitySystemComponent(CurrentActorInfo->AbilitySystemComponent.Get());
-        AbilityTask->Ability = this;
     }
 }
 

@@ -13,7 +13,7 @@ int32 GuardedMain(int32 ArgC, const char* const* ArgV)
     {
         return ErrorLevel;
     }
-    for (int32 Frame = 0; Frame < EngineLoop.GetFramesToRun(); ++Frame)
+    while (!EngineLoop.ShouldExit())
     {
         EngineLoop.Tick();
     }

@@ -254,7 +254,7 @@ void URPGAbilityTask_PlayMontageAndWaitForEvent::BindReflection(
     VM_PROPERTY(B, StartSection, EPropertyFlags::Private);
     VM_PROPERTY(B, AnimRootMotionTranslationScale, EPropertyFlags::Private);
     VM_PROPERTY(B, bStopWhenAbilityEnds, EPropertyFlags::Private);
-    VM_STATIC_FUNCTION(B, PlayMontageAndWaitForEvent, EFunctionFlags::BlueprintCallable, "OwningAbility",
-                       "TaskInstanceName", "MontageToPlay", "EventTags", "Rate", "StartSection", "bStopWhenAbilityEnds",
-                       "AnimRootMotionTranslationScale");
+    VM_STATIC_FUNCTION(B, PlayMontageAndWaitForEvent, EFunctionFlags::BlueprintCallable | EFunctionFlags::Public,
+                       "OwningAbility", "TaskInstanceName", "MontageToPlay", "EventTags", "Rate", "StartSection",
+                       "bStopWhenAbilityEnds", "AnimRootMotionTranslationScale");
 }

@@ -6,12 +6,14 @@
 #include "CoreUObject/Registration.h"
 #include "Engine/GameplayStatics.h"
 #include "Engine/TimerManager.h"
+#include "RPGPlayerControllerBase.h"
 #include "Vellmoor.h"
 
 IMPLEMENT_CLASS(UArenaCheatManager, VELLMOOR_PACKAGE)
 
 void UArenaCheatManager::BindReflection(TClassBinder<UArenaCheatManager>& B)
 {
+    B.Within<ARPGPlayerControllerBase>();
     VM_FUNCTION(B, ClearAllArenas, EFunctionFlags::Exec);
     VM_FUNCTION(B, ClearArena, EFunctionFlags::Exec);
 }

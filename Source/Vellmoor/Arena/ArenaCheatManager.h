@@ -6,10 +6,10 @@ class AArena;
 class AArenaManager;
 
 /**
- * The arena console commands, for a cheat manager of the game's player controller (ARPGPlayerControllerBase is
- * its outer). The module names this class nowhere: content or configuration sets it as a controller's CheatClass,
- * and the engine makes it when cheats are allowed. Both commands use the first arena manager of the world and do
- * nothing without one.
+ * The arena console commands, for a cheat manager of the game's player controller: it exists only within an
+ * ARPGPlayerControllerBase, and the engine makes none for another controller. The module names this class
+ * nowhere: content or configuration sets it as a controller's CheatClass, and the engine makes it when cheats are
+ * allowed. Both commands use the first arena manager of the world and do nothing without one.
  */
 class UArenaCheatManager : public UCheatManager
 {

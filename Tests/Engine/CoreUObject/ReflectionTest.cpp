@@ -10,6 +10,21 @@
 
 namespace
 {
+/** A registration of a package that nothing else names: only the engine's answer to it can make the package. */
+int32 GLonePackageRegistrationRuns = 0;
+const ReflectionPrivate::FDeferredRegistration GLonePackageRegistration(
+    +[] { ++GLonePackageRegistrationRuns; }, "/Script/LonePackage");
+
+TEST(Reflection, StartUpMakesThePackageEachRegistrationNamesBeforeRunningIt)
+{
+    EXPECT_STREQ(GLonePackageRegistration.GetPackageName(), "/Script/LonePackage");
+    ProcessNewlyLoadedUObjects();
+    EXPECT_GE(GLonePackageRegistrationRuns, 1);
+    const UPackage* Package = FindObject<UPackage>("/Script/LonePackage");
+    ASSERT_NE(Package, nullptr);
+    EXPECT_EQ(Package->GetPackageFlags(), EPackageFlags::CompiledIn);
+}
+
 TEST(Events, ScriptEventWithoutContentDoesNothing)
 {
     UEventSource* Native = NewObject<UEventSource>();
@@ -66,6 +81,31 @@ TEST(Reflection, CoreValueTypesAreStructureProperties)
     EXPECT_EQ(*Y->ContainerPtrToValuePtr<float>(Spot->ContainerPtrToValuePtr(Object)), 2.0f);
 }
 
+TEST(Reflection, SetsAreIdenticalWhenTheyHoldTheSameElementsInAnyOrder)
+{
+    const FProperty* Members = UEventSource::StaticClass()->FindPropertyByName("Members");
+    ASSERT_NE(Members, nullptr);
+    UObject* A = NewObject<UEventSource>();
+    UObject* B = NewObject<UEventSource>();
+    UObject* C = NewObject<UEventSource>();
+    const struct
+    {
+        const char* Name;
+        TSet<UObject*> Left;
+        TSet<UObject*> Right;
+        bool bIdentical;
+    } Cases[] = {
+        {"both empty", {}, {}, true},          {"same order", {A, B}, {A, B}, true},
+        {"other order", {A, B}, {B, A}, true}, {"one more", {A, B}, {A, B, C}, false},
+        {"one other", {A, B}, {A, C}, false},  {"empty and not", {}, {A}, false},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Members->Identical(&Case.Left, &Case.Right), Case.bIdentical) << Case.Name;
+        EXPECT_EQ(Members->Identical(&Case.Right, &Case.Left), Case.bIdentical) << Case.Name;
+    }
+}
+
 TEST(Reflection, StartUpMakesTheDefaultObjectsOfNativeClasses)
 {
     ProcessNewlyLoadedUObjects();
@@ -74,6 +114,14 @@ TEST(Reflection, StartUpMakesTheDefaultObjectsOfNativeClasses)
     EXPECT_EQ(Default, UEventSource::StaticClass()->GetDefaultObject());
     EXPECT_TRUE(Default->IsRooted());
 }
+
+// A property of an enumeration without DECLARE_ENUM does not compile (PropertyFactory.h asserts this).
+enum class EUndeclaredMood : uint8
+{
+    Calm,
+};
+static_assert(TIsReflectedEnum<ETestMood>);
+static_assert(!TIsReflectedEnum<EUndeclaredMood>);
 
 TEST(Reflection, EnumerationsKeepTheirFullNameAndEnumerators)
 {
@@ -85,6 +133,15 @@ TEST(Reflection, EnumerationsKeepTheirFullNameAndEnumerators)
     ASSERT_NE(Mood, nullptr);
     EXPECT_EQ(Mood->GetEnum(), Enum);
     EXPECT_EQ(Mood->GetSignedIntValue(Mood->ContainerPtrToValuePtr(NewObject<UEventSource>())), 4);
+}
+
+TEST(Reflection, EnumeratorsGivenQualifiedAreQualifiedOnceAndReadByEitherName)
+{
+    UEnum* Enum = StaticEnum_ETestWeather();
+    EXPECT_EQ(Enum->GetNameByValue(1), FName("ETestWeather::Sun"));
+    EXPECT_EQ(Enum->GetValueByName("Sun"), 1);
+    EXPECT_EQ(Enum->GetValueByName("ETestWeather::Sun"), 1);
+    EXPECT_EQ(Enum->GetValueByName("ETestWeather::ETestWeather::Sun"), INDEX_NONE);
 }
 
 TEST(Reflection, ClassesAreNamedWithoutPrefixInTheirPackage)

@@ -4,6 +4,7 @@
 
 IMPLEMENT_CLASS(UEventSource, "/Script/CoreUObjectTests")
 IMPLEMENT_ENUM(ETestMood, "/Script/CoreUObjectTests", {"Calm", 0}, {"Angry", 4})
+IMPLEMENT_ENUM(ETestWeather, "/Script/CoreUObjectTests", {"ETestWeather::Rain", 0}, {"ETestWeather::Sun", 1})
 IMPLEMENT_CONTENT_CLASS(UContentEventSource, "/Game/Tests")
 
 void UEventSource::OnPinged(int32 Count)

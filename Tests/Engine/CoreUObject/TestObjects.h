@@ -18,6 +18,14 @@ enum class ETestMood : uint8
 };
 DECLARE_ENUM(ETestMood)
 
+/** An enumeration registered with qualified enumerator names, as most of the engine's are. */
+enum class ETestWeather : uint8
+{
+    Rain,
+    Sun,
+};
+DECLARE_ENUM(ETestWeather)
+
 /** A native class with one event of each kind and a few reflected members. */
 class UEventSource : public UObject
 {

@@ -5,6 +5,23 @@
 #include "Engine/Actor.h"
 #include "Engine/AssetManager.h"
 #include "Engine/DataAsset.h"
+#include "Engine/EngineTypes.h"
+
+class UTestNoteAsset;
+
+/** One step of a recipe: a structure of plain values, an enumeration and a reference to another asset. */
+struct FTestRecipeStep
+{
+    DECLARE_STRUCT(FTestRecipeStep)
+
+    FName Action;
+    float Minutes = 0.0f;
+    ECollisionChannel Channel = ECC_WorldStatic;
+    UTestNoteAsset* Note = nullptr;
+    FVector Where;
+
+    static void BindReflection(TStructBinder<FTestRecipeStep>& Binder);
+};
 
 /** Content's data asset with one editable field of each type the content files set, and two that are not editable. */
 class UTestRecipeAsset : public UPrimaryDataAsset
@@ -19,6 +36,8 @@ public:
     FString Note;
     FText Title;
     TSubclassOf<AActor> TableClass;
+    TArray<FTestRecipeStep> Steps;
+    UTestNoteAsset* Remark = nullptr;
     /** Shown to content, not set by it. */
     int32 Calories = 100;
     /** Not reflected as editable at all. */

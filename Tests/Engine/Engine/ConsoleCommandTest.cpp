@@ -23,16 +23,20 @@ public:
     int32 Heals = 0;
     int32 Shared = 0;
     int32 Inits = 0;
+    TArray<FString> Teleports;
 
     void Heal() { ++Heals; }
-    void Teleport(int32) {}
+    void Teleport(int32 Where, FVector Offset, bool bFast, FString Note)
+    {
+        Teleports.Add(FString::Printf("%d %s %d [%s]", Where, *Offset.ToString(), bFast ? 1 : 0, *Note));
+    }
     void Both() { ++Shared; }
     void InitCheatManager() override { ++Inits; }
 
     static void BindReflection(TClassBinder<UConsoleTestCheats>& B)
     {
         VM_FUNCTION(B, Heal, EFunctionFlags::Exec);
-        VM_FUNCTION(B, Teleport, EFunctionFlags::Exec, "Where");
+        VM_FUNCTION(B, Teleport, EFunctionFlags::Exec, "Where", "Offset", "bFast", "Note");
         VM_FUNCTION(B, Both, EFunctionFlags::Exec);
     }
 };
@@ -65,6 +69,54 @@ public:
     }
 };
 IMPLEMENT_CONTENT_CLASS(AConsoleTestController, "/Game/Tests")
+
+/** Cheats that exist only within an AConsoleTestController, and content's subclass of them. */
+class UBoundTestCheats : public UCheatManager
+{
+    DECLARE_CLASS(UBoundTestCheats, UCheatManager)
+
+public:
+    using UCheatManager::UCheatManager;
+
+    static void BindReflection(TClassBinder<UBoundTestCheats>& B) { B.Within<AConsoleTestController>(); }
+};
+IMPLEMENT_CLASS(UBoundTestCheats, "/Script/EngineTests")
+
+class UContentBoundTestCheats : public UBoundTestCheats
+{
+    DECLARE_CLASS(UContentBoundTestCheats, UBoundTestCheats)
+
+public:
+    using UBoundTestCheats::UBoundTestCheats;
+};
+IMPLEMENT_CONTENT_CLASS(UContentBoundTestCheats, "/Game/Tests")
+
+TEST(CheatManager, ACheatClassWithinAControllerClassIsMadeOnlyForSuchControllers)
+{
+    FTestEngine Engine;
+    FTestWorld World;
+    EXPECT_EQ(UCheatManager::StaticClass()->GetClassWithin(), nullptr) << "any outer";
+    EXPECT_EQ(UContentBoundTestCheats::StaticClass()->GetClassWithin(), AConsoleTestController::StaticClass())
+        << "inherited";
+
+    for (UClass* CheatClass : {UBoundTestCheats::StaticClass(), UContentBoundTestCheats::StaticClass()})
+    {
+        APlayerController* Other = World.Spawn<APlayerController>();
+        Other->CheatClass = CheatClass;
+        Other->AddCheats(true);
+        EXPECT_EQ(Other->CheatManager, nullptr) << *CheatClass->GetName();
+
+        AConsoleTestController* Own = World.Spawn<AConsoleTestController>();
+        Own->CheatClass = CheatClass;
+        Own->AddCheats(true);
+        ASSERT_NE(Own->CheatManager, nullptr) << *CheatClass->GetName();
+        EXPECT_EQ(Own->CheatManager->GetClass(), CheatClass);
+    }
+
+    APlayerController* Other = World.Spawn<APlayerController>();
+    EXPECT_DEATH(NewObject<UBoundTestCheats>(Other), "exists only within a ConsoleTestController");
+    EXPECT_DEATH(NewObject<UBoundTestCheats>(), "exists only within a ConsoleTestController");
+}
 
 TEST(CheatManager, MadeOnceAtSpawnOnlyWhenTheEngineAllowsCheats)
 {
@@ -111,11 +163,36 @@ TEST(ConsoleCommand, RunsExecFunctionsOfTheControllerThenOfItsCheatManager)
     EXPECT_EQ(Controller->Shared, 1) << "the controller's own command comes first";
     EXPECT_EQ(Cheats->Shared, 0);
 
-    for (const char* Command : {"", "Nothing", "NotACommand", "Teleport 3"})
+    for (const char* Command : {"", "Nothing", "NotACommand"})
     {
         EXPECT_FALSE(Controller->ConsoleCommand(Command)) << '"' << Command << '"';
     }
     EXPECT_EQ(Controller->Scripted, 0) << "a function not flagged Exec is no command";
+}
+
+TEST(ConsoleCommand, ArgumentsAreReadIntoTheParametersByTheirTextImport)
+{
+    FTestEngine Engine;
+    Engine->bAllowCheats = true;
+    FTestWorld World;
+    AConsoleTestController* Controller = World.Spawn<AConsoleTestController>();
+    UConsoleTestCheats* Cheats = Controller->Cheats();
+    ASSERT_NE(Cheats, nullptr);
+
+    EXPECT_TRUE(Controller->ConsoleCommand("Teleport 3 (X=1,Y=2) true  the rest,  of the line "));
+    EXPECT_TRUE(Controller->ConsoleCommand("teleport -4")) << "names in any case; missing words keep defaults";
+    ASSERT_EQ(Cheats->Teleports.Num(), 2);
+    EXPECT_TRUE(Cheats->Teleports[0].Equals("3 X=1.000 Y=2.000 Z=0.000 1 [the rest,  of the line]"))
+        << *Cheats->Teleports[0];
+    EXPECT_TRUE(Cheats->Teleports[1].Equals("-4 X=0.000 Y=0.000 Z=0.000 0 []")) << *Cheats->Teleports[1];
+
+    for (const char* Command : {"Teleport three", "Teleport 3 (X=1,Y=oops)", "Teleport 1 (X=1 maybe"})
+    {
+        FString Error;
+        EXPECT_FALSE(Controller->ConsoleCommand(Command, &Error)) << Command;
+        EXPECT_TRUE(Error.StartsWith("Teleport: ")) << Command << ": " << *Error;
+    }
+    EXPECT_EQ(Cheats->Teleports.Num(), 2) << "a command whose arguments do not read does not run";
 }
 
 TEST(ConsoleCommand, WithoutACheatManagerOnlyTheControllersCommandsRun)

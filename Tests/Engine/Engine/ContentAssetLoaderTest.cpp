@@ -101,6 +101,47 @@ TEST_F(ContentAssetLoaderTest, NumbersMustBeWholeAndInRange)
     }
 }
 
+TEST_F(ContentAssetLoaderTest, StructuresArraysEnumerationsAndReferencesToOtherAssetsRead)
+{
+    Project.Write("Content/Notes/Salt.asset", "Class=/Game/Tests.TestNoteAsset\n");
+    Project.Write("Content/Food/Broth.asset",
+                  "Class=/Game/Tests.TestRecipeAsset\n"
+                  "Remark=/Game/Notes/Salt\n"
+                  "Steps=((Action=Boil, Minutes=12.5, Channel=ECC_Pawn, Where=(X=1,Y=2,Z=3)),"
+                  "(Action=\"Add, then stir\",Note=/Game/Notes/Salt.Salt),())\n");
+    UTestRecipeAsset* Broth = Load("/Game/Food/Broth");
+    ASSERT_NE(Broth, nullptr);
+    UObject* Salt = FSoftObjectPath("/Game/Notes/Salt").ResolveObject();
+    ASSERT_NE(Salt, nullptr) << "a reference loads the asset it names";
+    EXPECT_EQ(Broth->Remark, Salt);
+    ASSERT_EQ(Broth->Steps.Num(), 3);
+    EXPECT_EQ(Broth->Steps[0].Action, FName("Boil"));
+    EXPECT_FLOAT_EQ(Broth->Steps[0].Minutes, 12.5f);
+    EXPECT_EQ(Broth->Steps[0].Channel, ECC_Pawn);
+    EXPECT_EQ(Broth->Steps[0].Where, FVector(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(Broth->Steps[0].Note, nullptr);
+    EXPECT_EQ(Broth->Steps[1].Action, FName("Add, then stir")) << "quotes keep commas inside a value";
+    EXPECT_EQ(Broth->Steps[1].Note, Salt);
+    EXPECT_EQ(Broth->Steps[2].Action, FName()) << "() is a structure with every field at its default";
+
+    // All or nothing: a compound value with one bad part leaves the field as it was.
+    Project.Write("Content/Food/Gruel.asset", "Class=/Game/Tests.TestRecipeAsset\n"
+                                              "Steps=((Action=Boil),(Action=Stir,Minutes=soon))\n"
+                                              "Remark=/Game/Notes/Missing\n");
+    Project.Write("Content/Food/Porridge.asset", "Class=/Game/Tests.TestRecipeAsset\n"
+                                                 "Steps=((Action=Boil),(Colour=Red))\n"
+                                                 "Remark=/Game/Food/Broth\n");
+    Project.Write("Content/Food/Mash.asset", "Class=/Game/Tests.TestRecipeAsset\n"
+                                             "Steps=(Action=Boil\n");
+    for (const char* Path : {"/Game/Food/Gruel", "/Game/Food/Porridge", "/Game/Food/Mash"})
+    {
+        UTestRecipeAsset* Bad = Load(Path);
+        ASSERT_NE(Bad, nullptr) << Path;
+        EXPECT_TRUE(Bad->Steps.IsEmpty()) << Path;
+        EXPECT_EQ(Bad->Remark, nullptr) << Path << ": a missing asset, or one of another class, is no reference";
+    }
+}
+
 TEST_F(ContentAssetLoaderTest, FilesThatDoNotReadAsAWholeLoadNothing)
 {
     const std::string Cases[] = {

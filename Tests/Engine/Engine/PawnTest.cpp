@@ -13,6 +13,13 @@
 
 namespace
 {
+TEST(Pawn, PawnsAndCharactersAreOfTheGameConfigurationCategory)
+{
+    EXPECT_EQ(AActor::StaticClass()->GetConfigName(), FName("Engine"));
+    EXPECT_EQ(APawn::StaticClass()->GetConfigName(), FName("Game"));
+    EXPECT_EQ(ACharacter::StaticClass()->GetConfigName(), FName("Game")) << "inherited";
+}
+
 TEST(Possession, ControllersPossessAndUnpossessThroughThePawnsEvents)
 {
     FTestWorld World;

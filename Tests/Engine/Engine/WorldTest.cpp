@@ -2,6 +2,7 @@
 #include "TestWorld.h"
 
 #include "Engine/GameplayStatics.h"
+#include "Engine/TimerManager.h"
 
 #include <gtest/gtest.h>
 
@@ -137,3 +138,20 @@ TEST(World, DestroyWorldEndsPlayForEveryActor)
     EXPECT_EQ(Log, "EA");
 }
 } // namespace
+
+TEST(World, TimersAndTheWorldsTimeReadOneClockOverALongSession)
+{
+    FTestWorld World;
+    float FiredAt = -1.0f;
+    FTimerHandle Handle;
+    // An hour of frames: a sum kept in float apart from the timers' drifts by whole frames by then.
+    const float Delay = 3600.0f;
+    World->GetTimerManager().SetTimer(
+        Handle, FTimerDelegate::CreateLambda([&World, &FiredAt] { FiredAt = World->GetTimeSeconds(); }), Delay, false);
+    World.Tick(FTestWorld::FramesFor(Delay) + 1);
+    ASSERT_GE(FiredAt, 0.0f);
+    EXPECT_GE(FiredAt, Delay - 0.5f * FTestWorld::DeltaSeconds)
+        << "the timer fires when the world's time says it is due";
+    EXPECT_LT(FiredAt, Delay + FTestWorld::DeltaSeconds);
+    EXPECT_EQ(World->GetTimeSeconds(), static_cast<float>(World->GetTimerManager().GetTime()));
+}

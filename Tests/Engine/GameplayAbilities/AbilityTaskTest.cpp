@@ -136,4 +136,14 @@ TEST_F(AbilityTaskTest, WaitingOnTheAvatarIsRecordedOnlyForATaskWithAnAbility)
     EXPECT_TRUE(Task->IsWaitingOnAvatar());
     EXPECT_EQ(Task->GetAbilitySpecHandle(), Handle);
 }
+
+TEST(AbilityTask, ATaskOfAnAbilityWithoutActorInfoKnowsItsAbilityButNoComponent)
+{
+    FTestWorld World;
+    UGameplayAbility* Ability = NewObject<UTestContentAbility>();
+    UTestRecordingTask* Task = UAbilityTask::NewAbilityTask<UTestRecordingTask>(Ability, FName("Loose"));
+    EXPECT_EQ(Task->Ability, Ability);
+    EXPECT_EQ(Task->AbilitySystemComponent, nullptr);
+    EXPECT_FALSE(Task->ShouldBroadcastAbilityTaskDelegates()) << "the ability is not active";
+}
 } // namespace

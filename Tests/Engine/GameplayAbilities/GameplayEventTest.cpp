@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 FGameplayTagContainer Tags(std::initializer_list<const char*> Names)
@@ -117,6 +119,50 @@ TEST_F(GameplayEventTest, RemovalNeedsTheFilterAndHandleAndTakesEffectAtOnce)
             }));
     Later = Listen("removed during the event", Tags({"Test.Event.Block", "Test.Event.Hit"}));
     EXPECT_EQ(ListenersCalledBy("Test.Event.Block"), (TArray<FString>{"remover"}));
+}
+
+TEST_F(GameplayEventTest, ExactTagCallbacksRemovedDuringTheEventAreNotCalled)
+{
+    // The first callback to run (the newest) changes the map in one way; the older one must then stay silent.
+    struct FCase
+    {
+        const char* Name;
+        std::function<void(FDelegateHandle Older)> Change;
+    };
+    const FCase Cases[] = {
+        {"removes the older binding", [this](FDelegateHandle Older)
+         { Component->GenericGameplayEventCallbacks.Find(TestTag("Test.Event.Hit"))->Remove(Older); }},
+        {"removes the tag's whole entry",
+         [this](FDelegateHandle) { Component->GenericGameplayEventCallbacks.Remove(TestTag("Test.Event.Hit")); }},
+        {"moves the map, then removes the older binding",
+         [this](FDelegateHandle Older)
+         {
+             for (const char* Name : {"Test.Event.Block", "Test.Event.Other", "Test.Event.Hit.Critical"})
+             {
+                 Component->GenericGameplayEventCallbacks.Add(TestTag(Name));
+             }
+             Component->GenericGameplayEventCallbacks.Find(TestTag("Test.Event.Hit"))->Remove(Older);
+         }},
+    };
+    for (const FCase& Case : Cases)
+    {
+        Component->GenericGameplayEventCallbacks.Empty();
+        TArray<FString> Called;
+        FGameplayEventMulticastDelegate& Callbacks =
+            Component->GenericGameplayEventCallbacks.Add(TestTag("Test.Event.Hit"));
+        const FDelegateHandle Older =
+            Callbacks.AddLambda([&Called](const FGameplayEventData*) { Called.Add("older"); });
+        Callbacks.AddLambda(
+            [&Called, &Case, Older](const FGameplayEventData*)
+            {
+                Called.Add("newer");
+                Case.Change(Older);
+            });
+
+        FGameplayEventData Payload;
+        Component->HandleGameplayEvent(TestTag("Test.Event.Hit"), &Payload);
+        EXPECT_EQ(Called, (TArray<FString>{"newer"})) << Case.Name;
+    }
 }
 
 TEST_F(GameplayEventTest, SendingToAnActorReachesItsComponentWithTheEventTag)

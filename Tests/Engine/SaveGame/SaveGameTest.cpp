@@ -56,7 +56,7 @@ protected:
 
     std::filesystem::path SlotFile(const FString& SlotName) const
     {
-        return SavedDir.SaveGamesDir() / (SlotName + ".sav").ToStdString();
+        return SavedDir.SaveGamesDir() / FPlatformFile::ToNativePath(SlotName + ".sav");
     }
 
     void WriteRawSlot(const FString& SlotName, const TArray<uint8>& Bytes) const

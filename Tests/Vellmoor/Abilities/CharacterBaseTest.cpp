@@ -51,6 +51,11 @@ TEST(RPGCharacterBase, FreshCharacterHasItsDefaultsComponentAndAttributeSet)
     EXPECT_EQ(Character->CallFunctionByName<int32>(FName("GetCharacterLevel")), 1);
 }
 
+TEST(RPGCharacterBase, InheritsTheGameConfigurationCategory)
+{
+    EXPECT_EQ(ARPGCharacterBase::StaticClass()->GetConfigName(), FName("Game"));
+}
+
 TEST(RPGCharacterBase, ClassDefaultObjectIsBuiltLikeAnInstance)
 {
     FTestWorld World;

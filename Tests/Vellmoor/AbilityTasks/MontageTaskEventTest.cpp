@@ -217,8 +217,8 @@ TEST(MontageTaskReflection, TheTaskReflectsItsEventsFieldsAndFactory)
 
     const UFunction* Factory = Class->FindFunctionByName(FName("PlayMontageAndWaitForEvent"));
     ASSERT_NE(Factory, nullptr);
-    EXPECT_TRUE(Factory->HasAnyFunctionFlags(EFunctionFlags::Static));
-    EXPECT_TRUE(Factory->HasAnyFunctionFlags(EFunctionFlags::BlueprintCallable));
+    EXPECT_TRUE(Factory->HasAllFunctionFlags(EFunctionFlags::Static | EFunctionFlags::BlueprintCallable |
+                                             EFunctionFlags::Public));
     EXPECT_NE(UGameplayTask::StaticClass()->FindFunctionByName(FName("ReadyForActivation")), nullptr);
 }
 } // namespace

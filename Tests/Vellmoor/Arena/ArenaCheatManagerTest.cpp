@@ -221,6 +221,19 @@ TEST(ArenaCheatManager, WithoutAManagerOrWithoutCheatsNothingIsCleared)
     }
 }
 
+TEST(ArenaCheatManager, ExistsOnlyWithinTheGamesPlayerController)
+{
+    FArenaCheatScene Scene;
+    EXPECT_EQ(UArenaCheatManager::StaticClass()->GetClassWithin(), ARPGPlayerControllerBase::StaticClass());
+    EXPECT_NE(Scene.Controller->CheatManager, nullptr);
+
+    APlayerController* EngineController = Scene.World.Spawn<APlayerController>();
+    EngineController->CheatClass = UArenaCheatManager::StaticClass();
+    EngineController->AddCheats(true);
+    EXPECT_EQ(EngineController->CheatManager, nullptr);
+    EXPECT_FALSE(EngineController->ConsoleCommand("ClearAllArenas"));
+}
+
 TEST(ArenaCheatManager, CommandsAreConsoleOnlyAndUnknownCommandsReportFalse)
 {
     FArenaCheatScene Scene;

@@ -94,7 +94,11 @@ TEST_F(GameModeTest, GameOverEndsTheMatchOnceAfterItsEvent)
     EXPECT_TRUE(MatchEnded(GameMode));
     const FProperty* GameOverFlag = ARPGGameModeBase::StaticClass()->FindPropertyByName("bGameOver");
     ASSERT_NE(GameOverFlag, nullptr);
-    EXPECT_TRUE(GameOverFlag->HasAnyPropertyFlags(EPropertyFlags::BlueprintReadOnly));
+    EXPECT_TRUE(GameOverFlag->HasAllPropertyFlags(EPropertyFlags::BlueprintReadOnlyAccess | EPropertyFlags::Protected));
+    const UFunction* GameOver = ARPGGameModeBase::StaticClass()->FindFunctionByName(FName("GameOver"));
+    ASSERT_NE(GameOver, nullptr);
+    EXPECT_TRUE(GameOver->HasAllFunctionFlags(EFunctionFlags::BlueprintCallable | EFunctionFlags::Virtual |
+                                              EFunctionFlags::Public));
 
     EXPECT_FALSE(World.Spawn<AGameModeTestContent>()->HasMatchEnded()) << "a new game mode starts afresh";
 }

@@ -25,16 +25,16 @@ public:
     static void ForgetStartup()
     {
         bStartupAccessibilityCaptured = false;
-        StartupStickyKeys = STICKYKEYS{sizeof(STICKYKEYS), 0};
-        StartupToggleKeys = TOGGLEKEYS{sizeof(TOGGLEKEYS), 0};
-        StartupFilterKeys = FILTERKEYS{sizeof(FILTERKEYS), 0, 0, 0, 0, 0};
+        StartupStickyKeys = Windows::STICKYKEYS{sizeof(Windows::STICKYKEYS), 0};
+        StartupToggleKeys = Windows::TOGGLEKEYS{sizeof(Windows::TOGGLEKEYS), 0};
+        StartupFilterKeys = Windows::FILTERKEYS{sizeof(Windows::FILTERKEYS), 0, 0, 0, 0, 0};
     }
 
     static void BindReflection(TClassBinder<UAccessibilityGameInstance>&) {}
 };
 IMPLEMENT_CONTENT_CLASS(UAccessibilityGameInstance, "/Game/Tests")
 
-constexpr DWORD Hotkey = SKF_HOTKEYACTIVE | SKF_CONFIRMHOTKEY;
+constexpr Windows::DWORD Hotkey = Windows::SKF_HOTKEYACTIVE | Windows::SKF_CONFIRMHOTKEY;
 
 /** A desktop whose settings the test chooses, and the program's start replayed on it. */
 class GameInstanceAccessibility : public ::testing::Test
@@ -43,10 +43,15 @@ protected:
     void SetUp() override
     {
         ProcessNewlyLoadedUObjects();
+        FWindowsSystemParameters::SetStandInUsed(true);
         System.Reset();
         UAccessibilityGameInstance::ForgetStartup();
     }
-    void TearDown() override { System.Reset(); }
+    void TearDown() override
+    {
+        System.Reset();
+        FWindowsSystemParameters::SetStandInUsed(false);
+    }
 
     /** The first construction (at start-up, the class default object's), then the game instance itself. */
     UAccessibilityGameInstance* Start()
@@ -61,15 +66,15 @@ protected:
 TEST_F(GameInstanceAccessibility, ShortCutsOfFeaturesThatAreOffAreSwitchedOffUntilShutdown)
 {
     System.StickyKeys.dwFlags = 0x1FE; // off, short-cut active and confirmed, with other bits set
-    System.ToggleKeys.dwFlags = TKF_AVAILABLE | TKF_HOTKEYACTIVE;
-    System.FilterKeys = FILTERKEYS{sizeof(FILTERKEYS), 0x7E, 1000, 500, 300, 20};
-    const STICKYKEYS Sticky = System.StickyKeys;
-    const TOGGLEKEYS Toggle = System.ToggleKeys;
-    const FILTERKEYS Filter = System.FilterKeys;
+    System.ToggleKeys.dwFlags = Windows::TKF_AVAILABLE | Windows::TKF_HOTKEYACTIVE;
+    System.FilterKeys = Windows::FILTERKEYS{sizeof(Windows::FILTERKEYS), 0x7E, 1000, 500, 300, 20};
+    const Windows::STICKYKEYS Sticky = System.StickyKeys;
+    const Windows::TOGGLEKEYS Toggle = System.ToggleKeys;
+    const Windows::FILTERKEYS Filter = System.FilterKeys;
 
     UAccessibilityGameInstance* GameInstance = Start();
     EXPECT_EQ(System.StickyKeys.dwFlags, 0x1FEu & ~Hotkey);
-    EXPECT_EQ(System.ToggleKeys.dwFlags, TKF_AVAILABLE);
+    EXPECT_EQ(System.ToggleKeys.dwFlags, Windows::TKF_AVAILABLE);
     EXPECT_EQ(System.FilterKeys.dwFlags, 0x7Eu & ~Hotkey);
     EXPECT_EQ(System.FilterKeys.iWaitMSec, 1000u) << "only the flags change";
     EXPECT_EQ(System.FilterKeys.iBounceMSec, 20u);
@@ -91,12 +96,12 @@ TEST_F(GameInstanceAccessibility, FeaturesAreHandledIndependentlyAndOneThatIsOnI
 {
     const struct
     {
-        DWORD Sticky, Toggle, Filter;
+        Windows::DWORD Sticky, Toggle, Filter;
         int32 StickySets, ToggleSets, FilterSets; // set calls of the two constructions
     } Cases[] = {
-        {SKF_STICKYKEYSON | Hotkey, Hotkey, Hotkey, 0, 2, 2},
-        {Hotkey, TKF_TOGGLEKEYSON | Hotkey, Hotkey, 2, 0, 2},
-        {Hotkey, Hotkey, FKF_FILTERKEYSON | Hotkey, 2, 2, 0},
+        {Windows::SKF_STICKYKEYSON | Hotkey, Hotkey, Hotkey, 0, 2, 2},
+        {Hotkey, Windows::TKF_TOGGLEKEYSON | Hotkey, Hotkey, 2, 0, 2},
+        {Hotkey, Hotkey, Windows::FKF_FILTERKEYSON | Hotkey, 2, 2, 0},
     };
     for (const auto& Case : Cases)
     {
@@ -107,15 +112,16 @@ TEST_F(GameInstanceAccessibility, FeaturesAreHandledIndependentlyAndOneThatIsOnI
         System.FilterKeys.dwFlags = Case.Filter;
 
         UAccessibilityGameInstance* GameInstance = Start();
-        EXPECT_EQ(System.NumCalls(SPI_SETSTICKYKEYS), Case.StickySets);
-        EXPECT_EQ(System.NumCalls(SPI_SETTOGGLEKEYS), Case.ToggleSets);
-        EXPECT_EQ(System.NumCalls(SPI_SETFILTERKEYS), Case.FilterSets);
-        EXPECT_EQ(System.StickyKeys.dwFlags, (Case.Sticky & SKF_STICKYKEYSON) ? Case.Sticky : 0u);
-        EXPECT_EQ(System.ToggleKeys.dwFlags, (Case.Toggle & TKF_TOGGLEKEYSON) ? Case.Toggle : 0u);
-        EXPECT_EQ(System.FilterKeys.dwFlags, (Case.Filter & FKF_FILTERKEYSON) ? Case.Filter : 0u);
+        EXPECT_EQ(System.NumCalls(Windows::SPI_SETSTICKYKEYS), Case.StickySets);
+        EXPECT_EQ(System.NumCalls(Windows::SPI_SETTOGGLEKEYS), Case.ToggleSets);
+        EXPECT_EQ(System.NumCalls(Windows::SPI_SETFILTERKEYS), Case.FilterSets);
+        EXPECT_EQ(System.StickyKeys.dwFlags, (Case.Sticky & Windows::SKF_STICKYKEYSON) ? Case.Sticky : 0u);
+        EXPECT_EQ(System.ToggleKeys.dwFlags, (Case.Toggle & Windows::TKF_TOGGLEKEYSON) ? Case.Toggle : 0u);
+        EXPECT_EQ(System.FilterKeys.dwFlags, (Case.Filter & Windows::FKF_FILTERKEYSON) ? Case.Filter : 0u);
 
         GameInstance->Shutdown();
-        EXPECT_EQ(System.NumCalls(SPI_SETSTICKYKEYS), Case.StickySets + 1) << "written back whatever its flags";
+        EXPECT_EQ(System.NumCalls(Windows::SPI_SETSTICKYKEYS), Case.StickySets + 1)
+            << "written back whatever its flags";
         EXPECT_EQ(System.StickyKeys.dwFlags, Case.Sticky);
         EXPECT_EQ(System.ToggleKeys.dwFlags, Case.Toggle);
         EXPECT_EQ(System.FilterKeys.dwFlags, Case.Filter);
@@ -127,20 +133,48 @@ TEST_F(GameInstanceAccessibility, OnlyTheFirstConstructionReadsTheSettings)
 {
     System.StickyKeys.dwFlags = Hotkey;
     UAccessibilityGameInstance* GameInstance = Start();
-    EXPECT_EQ(System.NumCalls(SPI_GETSTICKYKEYS), 1);
-    EXPECT_EQ(System.NumCalls(SPI_GETTOGGLEKEYS), 1);
-    EXPECT_EQ(System.NumCalls(SPI_GETFILTERKEYS), 1);
+    EXPECT_EQ(System.NumCalls(Windows::SPI_GETSTICKYKEYS), 1);
+    EXPECT_EQ(System.NumCalls(Windows::SPI_GETTOGGLEKEYS), 1);
+    EXPECT_EQ(System.NumCalls(Windows::SPI_GETFILTERKEYS), 1);
 
     // The user changes the settings while the game runs; a later construction does not take them as the start.
-    System.StickyKeys.dwFlags = SKF_STICKYKEYSON;
+    System.StickyKeys.dwFlags = Windows::SKF_STICKYKEYSON;
     URPGGameInstanceBase* Another = NewObject<URPGGameInstanceBase>();
-    EXPECT_EQ(System.NumCalls(SPI_GETSTICKYKEYS), 1);
+    EXPECT_EQ(System.NumCalls(Windows::SPI_GETSTICKYKEYS), 1);
     EXPECT_EQ(System.StickyKeys.dwFlags, 0u) << "the start-up copy decides, and it was off";
 
     GameInstance->Shutdown();
     EXPECT_EQ(System.StickyKeys.dwFlags, Hotkey) << "the settings from before the first construction";
     GameInstance->MarkPendingKill();
     Another->MarkPendingKill();
+}
+
+// A real desktop's settings cannot be chosen by a test (and wine refuses every SET): what can be checked there is
+// that the calls reach Windows, that reading works, and that a refused write changes nothing for the game.
+TEST(GameInstanceAccessibilityOnTheDesktop, ReadsTheDesktopsSettingsAndGoesOnWhenAWriteIsRefused)
+{
+    if (!FWindowsSystemParameters::HasDesktop())
+    {
+        GTEST_SKIP() << "no Windows desktop here; the stand-in tests cover the game's calls";
+    }
+    ProcessNewlyLoadedUObjects();
+    FWindowsSystemParameters& StandIn = FWindowsSystemParameters::Get();
+    StandIn.Reset();
+    Windows::STICKYKEYS Sticky{sizeof(Windows::STICKYKEYS), 0};
+    Windows::TOGGLEKEYS Toggle{sizeof(Windows::TOGGLEKEYS), 0};
+    Windows::FILTERKEYS Filter{sizeof(Windows::FILTERKEYS), 0, 0, 0, 0, 0};
+    EXPECT_TRUE(Windows::SystemParametersInfoW(Windows::SPI_GETSTICKYKEYS, sizeof(Sticky), &Sticky, 0));
+    EXPECT_TRUE(Windows::SystemParametersInfoW(Windows::SPI_GETTOGGLEKEYS, sizeof(Toggle), &Toggle, 0));
+    EXPECT_TRUE(Windows::SystemParametersInfoW(Windows::SPI_GETFILTERKEYS, sizeof(Filter), &Filter, 0));
+
+    UAccessibilityGameInstance::ForgetStartup();
+    URPGGameInstanceBase* GameInstance = NewObject<UAccessibilityGameInstance>();
+    GameInstance->Shutdown();
+    GameInstance->MarkPendingKill();
+    EXPECT_EQ(StandIn.Calls.Num(), 0) << "every call went to the desktop";
+    Windows::STICKYKEYS After{sizeof(Windows::STICKYKEYS), 0};
+    EXPECT_TRUE(Windows::SystemParametersInfoW(Windows::SPI_GETSTICKYKEYS, sizeof(After), &After, 0));
+    EXPECT_EQ(After.dwFlags, Sticky.dwFlags) << "shut-down gave the desktop its settings back";
 }
 
 } // namespace

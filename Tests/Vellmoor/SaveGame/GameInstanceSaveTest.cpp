@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,12 +93,8 @@ protected:
         }
     }
 
-    /** A frame as the engine runs it: finished writes are delivered, then the world ticks. */
-    void Frame()
-    {
-        FAsyncSaveGameQueue::Get().DeliverCompletions();
-        World.Tick();
-    }
+    /** One engine frame, which delivers the finished writes first. */
+    void Frame() { World.Tick(); }
 
     /** Stores a save game holding Items in the game instance's slot. */
     void StoreSlot(const TMap<FPrimaryAssetId, FRPGItemData>& Items)
@@ -326,6 +323,37 @@ TEST_F(GameInstanceSave, ScriptCanNameAnotherSlotAndUserIndex)
     EXPECT_TRUE(GameInstance->LoadOrCreateSaveGame());
 }
 
+TEST_F(GameInstanceSave, TheSavingStateIsReflectedButHiddenFromScript)
+{
+    const char* const Names[] = {"bSavingEnabled", "bCurrentlySaving", "bPendingSaveRequested"};
+    auto Flags = [this, &Names]
+    {
+        TArray<bool> Values;
+        for (const char* Name : Names)
+        {
+            const FProperty* Property = URPGGameInstanceBase::StaticClass()->FindPropertyByName(FName(Name));
+            EXPECT_NE(Property, nullptr) << Name;
+            if (!Property)
+            {
+                return Values;
+            }
+            EXPECT_TRUE(Property->HasAnyPropertyFlags(EPropertyFlags::Protected)) << Name;
+            EXPECT_FALSE(Property->HasAnyPropertyFlags(EPropertyFlags::BlueprintVisible | EPropertyFlags::Edit))
+                << Name;
+            Values.Add(*Property->ContainerPtrToValuePtr<bool>(GameInstance));
+        }
+        return Values;
+    };
+    EXPECT_EQ(Flags(), (TArray<bool>{false, false, false}));
+
+    GameInstance->SetSavingEnabled(true);
+    GameInstance->ResetSaveGame();
+    EXPECT_TRUE(GameInstance->WriteSaveGame());
+    EXPECT_TRUE(GameInstance->WriteSaveGame());
+    EXPECT_EQ(Flags(), (TArray<bool>{true, true, true})) << "one write running, one waiting";
+    Frame();
+}
+
 TEST(GameInstanceItemSlots, ASlotIsValidBelowTheCountOfAConfiguredType)
 {
     ProcessNewlyLoadedUObjects();
@@ -346,4 +374,31 @@ TEST(GameInstanceItemSlots, ASlotIsValidBelowTheCountOfAConfiguredType)
     }
     GameInstance->MarkPendingKill();
 }
+TEST_F(GameInstanceSave, ADamagedSlotIsKeptAsideWhenTheFreshSaveGameIsWrittenInItsPlace)
+{
+    StoreSlot({{Gem, FRPGItemData(9, 9)}});
+    GameInstance->SetSavingEnabled(true);
+    const std::filesystem::path Slot = SavedDir.SaveGamesDir() / "SaveGame.sav";
+    std::string Damaged;
+    {
+        std::ifstream File(Slot, std::ios::binary);
+        Damaged.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+    }
+    Damaged.back() ^= 0x04;
+    std::ofstream(Slot, std::ios::binary | std::ios::trunc) << Damaged;
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(GameInstance->LoadOrCreateSaveGame());
+    EXPECT_TRUE(GameInstance->WriteSaveGame()) << "the fresh save game is written at once, as the controller does";
+    FAsyncSaveGameQueue::Get().WaitForWrites();
+    Frame();
+    testing::internal::GetCapturedStderr();
+
+    ASSERT_NE(SlotContents(), nullptr);
+    EXPECT_EQ(SlotContents()->InventoryData, GameInstance->DefaultInventory);
+    std::ifstream Aside(SavedDir.SaveGamesDir() / "SaveGame.sav.damaged-1", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(Aside), std::istreambuf_iterator<char>()), Damaged)
+        << "the player's gem is still on the disk";
+}
+
 } // namespace

@@ -12,7 +12,7 @@ enum EName
 /**
  * An entry of the global name table plus a number suffix. Comparison ignores the case of the text and is
  * O(1); "Weapon_1" is the entry "Weapon" with number 1. The first spelling registered for an entry is the one
- * ToString shows.
+ * ToString shows. Making a name that exists takes no lock.
  */
 class FName
 {
@@ -41,8 +41,11 @@ public:
         return ComparisonIndex == Other.ComparisonIndex && Number == Other.Number;
     }
     bool operator==(EName) const { return IsNone(); }
-    /** Case-insensitive comparison with a text, as the engine allows. */
-    bool operator==(const char* Text) const { return *this == FName(Text); }
+    /**
+     * Case-insensitive comparison with a text, as the engine allows: the same answer as comparing with FName(Text),
+     * without making a name.
+     */
+    bool operator==(const char* Text) const;
 
     /** Orders by text, case-insensitively, then by number: for sorted output. */
     bool LexicalLess(const FName& Other) const;

@@ -43,6 +43,15 @@ public:
     FName GetConfigName() const { return ClassConfigName; }
     void SetConfigName(FName Category) { ClassConfigName = Category; }
 
+    /**
+     * The class an object of this class exists within: its outer must be of that class (a cheat manager within its
+     * player controller). Null when any outer will do; inherited from the super class unless set.
+     */
+    UClass* GetClassWithin() const { return ClassWithin; }
+    void SetClassWithin(UClass* Within) { ClassWithin = Within; }
+    /** True when Outer may hold an object of this class (see GetClassWithin). */
+    bool CanBeWithin(const UObject* Outer) const;
+
     /** The C++ type name, with its prefix ("AMyCharacter" for the class "MyCharacter"). */
     const FString& GetCppName() const { return CppName; }
     void SetCppName(const FString& Name) { CppName = Name; }
@@ -75,6 +84,7 @@ public:
 private:
     EClassFlags ClassFlags = EClassFlags::None;
     FName ClassConfigName;
+    UClass* ClassWithin = nullptr;
     FString CppName;
     FClassConstructor ClassConstructor = nullptr;
     mutable UObject* ClassDefaultObject = nullptr;

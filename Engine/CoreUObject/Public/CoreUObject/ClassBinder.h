@@ -5,6 +5,9 @@
 #include "CoreUObject/PropertyFactory.h"
 
 #include <initializer_list>
+#include <memory>
+#include <tuple>
+#include <utility>
 
 namespace ReflectionPrivate
 {
@@ -27,6 +30,70 @@ template <typename ReturnType, typename... ParamTypes>
 void SetSignature(UFunction& Function)
 {
     Function.SetSignature(SignatureOf<ReturnType, ParamTypes...>());
+}
+
+template <typename T>
+concept CCompleteType = requires
+{
+    sizeof(T);
+};
+
+/** A pointer to a class of objects that is declared in full where the function is bound. */
+template <typename T>
+constexpr bool IsObjectPointer()
+{
+    if constexpr (std::is_pointer_v<T> && CCompleteType<std::remove_cv_t<std::remove_pointer_t<T>>>)
+    {
+        return std::is_base_of_v<UObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
+    }
+    else
+    {
+        return false;
+    }
+}
+
+/** A parameter that can be read from text: a value with a text form, taken by value or by const reference. */
+template <typename ParamType>
+constexpr bool IsTextParameter()
+{
+    using ValueType = std::remove_cvref_t<ParamType>;
+    if constexpr (std::is_lvalue_reference_v<ParamType> && !std::is_const_v<std::remove_reference_t<ParamType>>)
+    {
+        return false;
+    }
+    else
+    {
+        return std::is_same_v<ValueType, bool> || std::is_same_v<ValueType, int32> ||
+               std::is_same_v<ValueType, float> || std::is_same_v<ValueType, FName> ||
+               std::is_same_v<ValueType, FString> || std::is_same_v<ValueType, FText> || std::is_enum_v<ValueType> ||
+               IsObjectPointer<ValueType>() || TIsSubclassOf<ValueType>::value || CReflectedStruct<ValueType> ||
+               CBaseStructure<ValueType>;
+    }
+}
+
+template <typename TupleType, typename... ParamTypes, std::size_t... Indices>
+void AddParameterProperties(UFunction& Function, std::index_sequence<Indices...>)
+{
+    const TupleType Probe{};
+    const auto* Base = reinterpret_cast<const uint8*>(&Probe);
+    const TArray<FName>& Names = Function.GetParamNames();
+    (Function.AddProperty(MakeProperty<std::remove_cvref_t<ParamTypes>>(
+         Indices < static_cast<std::size_t>(Names.Num()) ? Names[static_cast<int32>(Indices)]
+                                                         : FName("Param", static_cast<int32>(Indices) + 1),
+         static_cast<int32>(reinterpret_cast<const uint8*>(&std::get<Indices>(Probe)) - Base), EPropertyFlags::None)),
+     ...);
+}
+
+/** Gives Function its parameter records when every parameter can be read from text (see HasParameterRecords). */
+template <typename... ParamTypes>
+void AddParameterRecords(UFunction& Function)
+{
+    if constexpr (sizeof...(ParamTypes) > 0 && (IsTextParameter<ParamTypes>() && ...))
+    {
+        using TupleType = std::tuple<std::remove_cvref_t<ParamTypes>...>;
+        AddParameterProperties<TupleType, ParamTypes...>(Function, std::index_sequence_for<ParamTypes...>{});
+        Function.SetParameterBlockFactory([]() -> std::shared_ptr<void> { return std::make_shared<TupleType>(); });
+    }
 }
 } // namespace ReflectionPrivate
 
@@ -151,6 +218,13 @@ public:
                                                   { return static_cast<InterfaceType*>(static_cast<T*>(Object)); }});
     }
 
+    /** Objects of the class exist only within an OuterType: the engine refuses to make one under another outer. */
+    template <typename OuterType>
+    void Within()
+    {
+        Class->SetClassWithin(OuterType::StaticClass());
+    }
+
     /** The configuration category of the class ("Game", "Engine", "Input"). */
     void Config(const char* Category) { Class->SetConfigName(FName(Category)); }
     void ClassFlags(EClassFlags Flags) { Class->AddClassFlags(Flags); }
@@ -172,6 +246,7 @@ private:
         ReflectionPrivate::SetSignature<ReturnType, ParamTypes...>(*Function);
         Function->SetDeclarationKey(ReflectionPrivate::DeclarationKeyOf(Method));
         Function->SetNativeBody(ReflectionPrivate::MakeMethodBody<ClassType, ReturnType, ParamTypes...>(Method));
+        ReflectionPrivate::AddParameterRecords<ParamTypes...>(*Function);
         return *Function;
     }
 

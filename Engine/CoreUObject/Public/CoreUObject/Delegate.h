@@ -117,6 +117,14 @@ public:
         }
         return bHasObject ? WeakObject.GetEvenIfPendingKill() == Object : Identity == Object;
     }
+    /**
+     * The one address IsBoundToObject can match from now on: the bound object (until it is freed) or the raw
+     * object; null for a lambda. Lets an owner of many delegates index them by object.
+     */
+    const void* GetBoundObjectKey() const
+    {
+        return bHasObject ? static_cast<const void*>(WeakObject.GetEvenIfPendingKill()) : Identity;
+    }
     /** The bound object while alive; null for a lambda or a destroyed object. */
     UObject* GetUObject() const { return bHasObject ? WeakObject.Get() : nullptr; }
 

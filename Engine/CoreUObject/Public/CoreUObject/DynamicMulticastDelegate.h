@@ -146,9 +146,19 @@ namespace ReflectionPrivate
 {
 UFunction* CreateDelegateSignatureRecord(const char* PackageName, const char* CppName, const std::type_info& Signature,
                                          const std::vector<const char*>& ParamNames);
-struct FDeferredSignatureRegistration
+/** A delegate signature's registration, run at engine start before the classes'; kept like FDeferredRegistration. */
+class FDeferredSignatureRegistration
 {
-    explicit FDeferredSignatureRegistration(UFunction* (*Getter)(), const char* PackageName);
+public:
+    FDeferredSignatureRegistration(UFunction* (*InGetter)(), const char* InPackageName);
+
+    /** The package the signature belongs to. */
+    const char* GetPackageName() const { return PackageName; }
+    void Register() const { Getter(); }
+
+private:
+    UFunction* (*Getter)();
+    const char* PackageName;
 };
 
 template <typename DelegateType, typename... ParamTypes>

@@ -4,6 +4,7 @@
 #include "CoreUObject/Struct.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -43,10 +44,22 @@ public:
     const std::string& GetDeclarationKey() const { return DeclarationKey; }
     void SetDeclarationKey(std::string Key) { DeclarationKey = std::move(Key); }
 
+    /** Makes a block that holds one value of each parameter, default-constructed. */
+    using FParameterBlockFactory = std::shared_ptr<void> (*)();
+    /**
+     * True when every parameter has a text form and is taken by value or const reference: then the function's
+     * properties describe the parameters, in order, inside the block MakeParameterBlock makes (console commands
+     * and other calls from text use them).
+     */
+    bool HasParameterRecords() const { return ParameterBlockFactory != nullptr; }
+    void SetParameterBlockFactory(FParameterBlockFactory Factory) { ParameterBlockFactory = Factory; }
+    std::shared_ptr<void> MakeParameterBlock() const { return ParameterBlockFactory(); }
+
 private:
     EFunctionFlags FunctionFlags = EFunctionFlags::None;
     TArray<FName> ParamNames;
     const std::type_info* Signature = &typeid(void);
     FNativeBody NativeBody;
     std::string DeclarationKey;
+    FParameterBlockFactory ParameterBlockFactory = nullptr;
 };

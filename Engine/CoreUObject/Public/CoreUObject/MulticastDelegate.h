@@ -65,13 +65,29 @@ public:
     }
     int32 NumBindings() const { return Bindings.Num(); }
 
+    /** True while the binding of Handle is here. */
+    bool Contains(FDelegateHandle Handle) const
+    {
+        return Bindings.ContainsByPredicate([Handle](const FBinding& Binding) { return Binding.Handle == Handle; });
+    }
+
     void Broadcast(ParamTypes... Args) const
+    {
+        BroadcastWhileBound([this](FDelegateHandle Handle) { return Contains(Handle); }, Args...);
+    }
+
+    /**
+     * Broadcast for a copy of a delegate whose home may move or vanish while its callbacks run (a map value):
+     * broadcast the copy and let IsBound(Handle) ask the live delegate, so a binding removed there is not called.
+     */
+    template <typename PredicateType>
+    void BroadcastWhileBound(PredicateType&& IsBound, ParamTypes... Args) const
     {
         const TArray<FBinding> Snapshot = Bindings;
         for (int32 Index = Snapshot.Num() - 1; Index >= 0; --Index)
         {
             const FBinding& Binding = Snapshot[Index];
-            if (IsStillBound(Binding.Handle))
+            if (IsBound(Binding.Handle))
             {
                 Binding.Delegate.ExecuteIfBound(Args...);
             }
@@ -84,11 +100,6 @@ private:
         FDelegateHandle Handle;
         FDelegate Delegate;
     };
-
-    bool IsStillBound(FDelegateHandle Handle) const
-    {
-        return Bindings.ContainsByPredicate([Handle](const FBinding& Binding) { return Binding.Handle == Handle; });
-    }
 
     TArray<FBinding> Bindings;
 };

@@ -116,6 +116,17 @@ public:
     template <typename ReturnType = void, typename... ArgTypes>
     ReturnType CallFunctionByName(FName Name, ArgTypes&&... Args);
 
+    /**
+     * Runs a command line such as "AddItem Potion 3" on this object: the first word names the function (found by
+     * FindFunction), each following word is read into the next parameter with its property's text import. Words
+     * are separated by spaces; double quotes and parentheses keep a value together ("Bob Smith", (X=1,Y=2)). A
+     * last FString parameter takes the rest of the line; missing trailing words leave their parameters at their
+     * defaults and words beyond the parameters are ignored. Only functions with parameter records
+     * (UFunction::HasParameterRecords) or without parameters can be run. False, with the reason in OutError and
+     * nothing run, when there is no such function or a word does not read.
+     */
+    bool CallFunctionByNameWithArguments(const FString& Command, FString* OutError = nullptr);
+
     /** Raises the event declared by Declared (a script event or a native event) through the reflection. */
     template <typename ClassType, typename ReturnType, typename... ParamTypes, typename... ArgTypes>
     ReturnType RaiseEvent(ReturnType (ClassType::*Declared)(ParamTypes...), FName Name, ArgTypes&&... Args);
@@ -137,13 +148,14 @@ private:
     friend class UClass;
     friend class FGarbageCollector;
     friend void ReflectionPrivate::SetObjectClass(UObject* Object, UClass* Class);
+    friend TArray<UObject*> GetObjectsWithOuter(const UObject* Outer);
 
     template <typename ReturnType, typename SignatureKey, typename StorageTuple, std::size_t... Indices>
     ReturnType InvokeWithStorage(UFunction* Function, StorageTuple& Storage, std::index_sequence<Indices...>);
     void CheckSignature(const UFunction* Function, const std::type_info& Signature) const;
 
     void InitFromInitializer(const FObjectInitializer& ObjectInitializer);
-    /** Takes the object out of the name index; its outer must still be in memory. */
+    /** Takes the object out of the name index and its outer's inners; its outer must still be in memory. */
     void RemoveFromNameIndex();
     /** Gives the object's slot back: weak pointers to it read null from now on. */
     void ReleaseSlot();
@@ -154,6 +166,10 @@ private:
     std::atomic<uint32> FlagsPrivate{RF_NoFlags};
     int32 InternalIndex = INDEX_NONE;
     bool bInNameIndex = false;
+    /** The objects whose outer this is, newest first, linked through their NextInner and PrevInner. */
+    UObject* FirstInner = nullptr;
+    UObject* NextInner = nullptr;
+    UObject* PrevInner = nullptr;
 };
 
 /** True for a live object: not null and not destroyed. */

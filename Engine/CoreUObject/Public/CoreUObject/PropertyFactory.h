@@ -148,12 +148,17 @@ std::unique_ptr<FProperty> MakeProperty(FName Name, int32 Offset, EPropertyFlags
     }
     else if constexpr (std::is_enum_v<T>)
     {
+        static_assert(TIsReflectedEnum<T>, "the enumeration has no record: write DECLARE_ENUM(E) in its header, "
+                                           "IMPLEMENT_ENUM in its source, and include the header here");
         return std::make_unique<FEnumProperty>(Name, Offset, static_cast<int32>(sizeof(T)), Flags,
                                                TEnumReflection<T>::Getter);
     }
     else if constexpr (TIsEnumAsByte<T>::value)
     {
         static_assert(sizeof(T) == 1);
+        static_assert(TIsReflectedEnum<typename TIsEnumAsByte<T>::Enum>,
+                      "the enumeration has no record: write DECLARE_ENUM(E) in its header, "
+                      "IMPLEMENT_ENUM in its source, and include the header here");
         return std::make_unique<FEnumProperty>(Name, Offset, 1, Flags,
                                                TEnumReflection<typename TIsEnumAsByte<T>::Enum>::Getter);
     }

@@ -138,6 +138,8 @@ public:
     /** The value widened to 64 bits. */
     int64 GetSignedIntValue(const void* ValuePtr) const;
     void SetIntValue(void* ValuePtr, int64 Value) const;
+    /** An enumerator's name, short ("Axis2D") or full ("EInputActionValueType::Axis2D"). */
+    bool ImportText(const FString& Text, void* ValuePtr) const override;
 
 private:
     UEnum* (*EnumGetter)();
@@ -159,6 +161,8 @@ public:
     {
         Collector.AddReferencedObject(GetValue(ValuePtr));
     }
+    /** "None" for null, else the path of an object of the property's class, loaded if need be (StaticLoadObject). */
+    bool ImportText(const FString& Text, void* ValuePtr) const override;
 
 private:
     UClass* (*ClassGetter)();
@@ -252,6 +256,11 @@ public:
     bool Identical(const void* A, const void* B) const override { return GetStruct()->CompareScriptStruct(A, B); }
     bool ContainsObjectReference() const override { return true; }
     void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override;
+    /**
+     * "(Field=Value,Field=Value)": each named field is imported by its own property, the others keep their values.
+     * All or nothing: an unknown field or a value that does not read leaves the structure as it was.
+     */
+    bool ImportText(const FString& Text, void* ValuePtr) const override;
 
 private:
     UScriptStruct* (*StructGetter)();
@@ -273,9 +282,12 @@ public:
     /** Adds a default element; returns its index. */
     virtual int32 AddDefaulted(void* ArrayPtr) const = 0;
     virtual void Empty(void* ArrayPtr) const = 0;
+    virtual void RemoveAt(void* ArrayPtr, int32 Index, int32 Count) const = 0;
     FString GetCPPType() const override { return "TArray<" + Inner->GetCPPType() + ">"; }
     bool ContainsObjectReference() const override { return Inner->ContainsObjectReference(); }
     void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override;
+    /** "(Element,Element)" replaces the array's elements; "()" empties it. All or nothing, as for structures. */
+    bool ImportText(const FString& Text, void* ValuePtr) const override;
 
 private:
     std::unique_ptr<FProperty> Inner;
@@ -294,6 +306,10 @@ public:
     }
     int32 AddDefaulted(void* ArrayPtr) const override { return static_cast<ArrayType*>(ArrayPtr)->AddDefaulted(); }
     void Empty(void* ArrayPtr) const override { static_cast<ArrayType*>(ArrayPtr)->Empty(); }
+    void RemoveAt(void* ArrayPtr, int32 Index, int32 Count) const override
+    {
+        static_cast<ArrayType*>(ArrayPtr)->RemoveAt(Index, Count);
+    }
     void CopyValue(void* Dest, const void* Source) const override
     {
         *static_cast<ArrayType*>(Dest) = *static_cast<const ArrayType*>(Source);
@@ -434,7 +450,24 @@ public:
     }
     FProperty* GetElementProperty() const { return Element.get(); }
     FString GetCPPType() const override { return "TSet<" + Element->GetCPPType() + ">"; }
-    bool Identical(const void*, const void*) const override { return false; }
+    /** The same elements, in whatever order. */
+    bool Identical(const void* A, const void* B) const override
+    {
+        const TSet<ElementType>& Left = this->GetValue(A);
+        const TSet<ElementType>& Right = this->GetValue(B);
+        if (Left.Num() != Right.Num())
+        {
+            return false;
+        }
+        for (const ElementType& Value : Left)
+        {
+            if (!Right.Contains(Value))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
     bool ContainsObjectReference() const override { return Element->ContainsObjectReference(); }
     /** Elements keep their objects alive; destroyed ones become null, and equal elements fold into one. */
     void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override

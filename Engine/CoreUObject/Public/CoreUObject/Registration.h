@@ -19,10 +19,22 @@
  */
 namespace ReflectionPrivate
 {
-/** Records a registration to run at engine start. */
-struct FDeferredRegistration
+/**
+ * Records a registration to run at engine start, for the types of one package; the engine makes that package
+ * before it runs the registration. Declare it at namespace scope: the engine keeps its address.
+ */
+class FDeferredRegistration
 {
-    FDeferredRegistration(void (*Register)(), const char* PackageName);
+public:
+    FDeferredRegistration(void (*InRegister)(), const char* InPackageName);
+
+    /** The package the registered types belong to ("/Script/<Module>"). */
+    const char* GetPackageName() const { return PackageName; }
+    void Register() const { RegisterFunction(); }
+
+private:
+    void (*RegisterFunction)();
+    const char* PackageName;
 };
 
 void BeginTypeRegistration();

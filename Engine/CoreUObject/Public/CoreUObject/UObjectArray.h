@@ -28,6 +28,22 @@ public:
     /** Slots in use and free; objects are walked by index up to this bound. */
     int32 Num() const { return static_cast<int32>(Slots.size()); }
 
+    /** The objects that have a slot. */
+    int32 NumLive() const { return static_cast<int32>(LiveObjects.size()); }
+
+    /**
+     * Calls Visit for every live object, in no particular order, visiting no freed slot. Visit must not make or
+     * free objects.
+     */
+    template <typename FunctorType>
+    void ForEachLiveObject(FunctorType&& Visit) const
+    {
+        for (UObject* Object : LiveObjects)
+        {
+            Visit(Object);
+        }
+    }
+
     /** Calls Visit for every live object in slot order; objects made during the walk may or may not be seen. */
     template <typename FunctorType>
     void ForEachObject(FunctorType&& Visit) const
@@ -46,8 +62,12 @@ private:
     {
         UObject* Object = nullptr;
         int32 SerialNumber = 1;
+        /** Where the object stands in LiveObjects. */
+        int32 LiveIndex = INDEX_NONE;
     };
 
     std::vector<FSlot> Slots;
     std::vector<int32> FreeIndices;
+    /** The live objects, packed: a freed one's place is taken by the last. */
+    std::vector<UObject*> LiveObjects;
 };

@@ -36,5 +36,28 @@ T* FindObject(const FString& PathName)
     return static_cast<T*>(StaticFindObject(T::StaticClass(), PathName));
 }
 
+/** Loads an object that is not in memory yet from its path; null when it cannot. */
+using FObjectLoaderFunction = UObject* (*)(const FString& PathName);
+/**
+ * Registers the loader StaticLoadObject asks for objects not in memory; the engine registers its content loader.
+ * Only one loader is kept: a later registration replaces the earlier one.
+ */
+void SetObjectLoader(FObjectLoaderFunction Loader);
+/**
+ * The live object at PathName when it is of Class (or a subclass), else the object the registered loader loads
+ * from that path when that one is; null otherwise. A null Class accepts any object.
+ */
+UObject* StaticLoadObject(const UClass* Class, const FString& PathName);
+template <typename T>
+T* LoadObject(const FString& PathName)
+{
+    return static_cast<T*>(StaticLoadObject(T::StaticClass(), PathName));
+}
+
 /** Every live object of Class or a subclass, in creation order of their slots. */
 TArray<UObject*> GetObjectsOfClass(const UClass* Class, bool bIncludeTemplates = false);
+/**
+ * Every live object directly inside Outer (templates included), in the order GetObjectsOfClass gives; costs
+ * Outer's own inners, not a walk over every object.
+ */
+TArray<UObject*> GetObjectsWithOuter(const UObject* Outer);

@@ -34,5 +34,16 @@ public:
     static void BindReflection(TClassBinder<UBoxComponent>& Binder);
 
 private:
+    /** The box's world axes, kept for the world rotation they were turned by: overlap updates test many points. */
+    struct FBoxAxes
+    {
+        FRotator Rotation;
+        FVector Axes[3];
+        bool bValid = false;
+    };
+
+    const FBoxAxes& GetWorldAxes() const;
+
     FVector BoxExtent = FVector(32.0f, 32.0f, 32.0f);
+    mutable FBoxAxes CachedAxes;
 };

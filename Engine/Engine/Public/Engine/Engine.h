@@ -25,11 +25,14 @@ struct FOnScreenDebugMessage
 };
 
 /**
- * The engine object: start-up of the runtime and the on-screen debug messages. GEngine points at the running
- * engine; the program sets it at start-up, a test that needs an engine makes its own (see Tests/Support).
+ * The engine object: start-up of the runtime, the frame, console commands and the on-screen debug messages.
+ * GEngine points at the running engine; the program sets it at start-up, a test that needs an engine makes its
+ * own (see Tests/Support).
  *
  * Debug messages are kept rather than expired: the runtime is headless, so the list is what "the screen" shows,
- * read by tests and printed by the program at exit. Each message keeps the duration it asked for.
+ * read by tests. A headless game's screen is its standard output: with bPrintMessages set (the program sets it)
+ * every message, and every engine log line (LogMessage), is printed as it is added, after the game world's time.
+ * Each message keeps the duration it asked for.
  */
 class UEngine : public UObject
 {
@@ -62,11 +65,31 @@ public:
     /** Whether player controllers may make cheat managers (APlayerController::AddCheats); off by default. */
     bool bAllowCheats = false;
 
-    /**
-     * Runs one frame: delivers the finished asynchronous save-game writes, ticks the game world (if any), then
-     * collects garbage when its interval has passed (see TimeBetweenPurgingPendingKillObjects).
-     */
+    /** Runs one frame of the game world (RunFrame). */
     virtual void Tick(float DeltaSeconds);
+
+    /**
+     * One engine frame of World: delivers the finished asynchronous save-game writes on the game thread, ticks the
+     * world (timers, then actors; if it is valid), then, when an engine runs (GEngine), collects garbage if its
+     * interval has passed (see TimeBetweenPurgingPendingKillObjects). The program's frames and the tests' worlds
+     * (FTestWorld) both advance through this.
+     */
+    static void RunFrame(UWorld* World, float DeltaSeconds);
+
+    /**
+     * Runs a console command line on InWorld: "quit" (or "exit") asks the program to end (IsExitRequested); any
+     * other command goes to the first local player controller (APlayerController::ConsoleCommand). False when
+     * nothing ran; OutError then holds the message to show ("Command not recognized: <line>", or why a known
+     * command's arguments did not read).
+     */
+    bool Exec(UWorld* InWorld, const FString& Command, FString& OutError);
+    /** Whether a "quit" command asked the program to end. */
+    bool IsExitRequested() const { return bExitRequested; }
+
+    /** Print every on-screen message and log line to standard output as it is added (see the class comment). */
+    bool bPrintMessages = false;
+    /** An engine log line ("LogGameMode: ..."): printed when bPrintMessages is set, not kept. */
+    void LogMessage(const char* Category, const FString& Text) const;
 
     /**
      * Seconds of frames between two garbage collections during play; [/Script/Engine.GarbageCollectionSettings]
@@ -102,10 +125,13 @@ private:
     void CreateAssetManager();
 
     void LoadGarbageCollectionSettings();
+    /** Writes Line to standard output after the game world's time. */
+    void PrintLine(const FString& Line) const;
 
     UWorld* GameWorld = nullptr;
     TArray<FOnScreenDebugMessage> ScreenMessages;
     float TimeSinceLastGarbageCollection = 0.0f;
+    bool bExitRequested = false;
 };
 
 /** The running engine, or null before start-up (and in tests that make none). */

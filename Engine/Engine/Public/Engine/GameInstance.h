@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Core/Array.h"
 #include "CoreUObject/Object.h"
 #include "CoreUObject/ObjectInitializer.h"
 
+class ULocalPlayer;
 template <typename T>
 class TClassBinder;
 
@@ -24,5 +26,17 @@ public:
     /** Called once before the game instance is dropped. */
     virtual void Shutdown();
 
+    /**
+     * Makes the player at this machine, shown in the engine's game viewport; the game engine calls it once after
+     * Init. Returns the player (the existing one when there is one already).
+     */
+    ULocalPlayer* CreateInitialPlayer();
+    /** The first local player, or null before CreateInitialPlayer. */
+    ULocalPlayer* GetFirstGamePlayer() const;
+    const TArray<ULocalPlayer*>& GetLocalPlayers() const { return LocalPlayers; }
+
     static void BindReflection(TClassBinder<UGameInstance>& Binder);
+
+private:
+    TArray<ULocalPlayer*> LocalPlayers;
 };

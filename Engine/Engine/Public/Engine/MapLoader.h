@@ -16,6 +16,9 @@ class UWorld;
  *     Tags=EnemySpawn,Checkpoint        (optional)
  *     InitialSpawnDelayTime=1.5         (any other key: an editable property of the class)
  *
+ * An optional "[WorldSettings]" section holds the level's own settings: DefaultGameMode=/Script/Game.MyGameMode
+ * names the game mode the level plays under, over the configured default (UWorld::GameModeOverride).
+ *
  * A map is outside input: a path that leaves Content/ loads nothing; a section with no usable actor class, a name
  * already taken, or a value that does not read is skipped with a message on stderr; nothing crashes.
  */

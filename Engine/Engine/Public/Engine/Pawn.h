@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoreUObject/SubclassOf.h"
 #include "Engine/Actor.h"
 
 class AController;
@@ -20,6 +21,14 @@ public:
 
     /** The controller possessing this pawn, or null. */
     AController* Controller = nullptr;
+
+    /** The controller class SpawnDefaultController makes (AAIController unless set). */
+    TSubclassOf<AController> AIControllerClass;
+    /**
+     * Spawns a controller of AIControllerClass that possesses this pawn, when no controller has it yet; content
+     * calls it for pawns that it spawns at run time.
+     */
+    virtual void SpawnDefaultController();
 
     AController* GetController() const { return Controller; }
     template <typename T>

@@ -8,6 +8,7 @@ class APlayerCameraManager;
 class FString;
 class UCheatManager;
 class UPlayer;
+class UPlayerInput;
 
 /**
  * The controller of a local player. Look input (AddYawInput, AddPitchInput, AddRollInput) is scaled by the input
@@ -28,6 +29,14 @@ public:
 
     /** The player this controller stands for (a ULocalPlayer for one at this machine), or null; not owned. */
     UPlayer* Player = nullptr;
+    /** Links this controller and InPlayer both ways (the game mode's login does it). */
+    void SetPlayer(UPlayer* InPlayer);
+
+    /**
+     * The controller's input processing, of the class "[/Script/Engine.InputSettings] DefaultPlayerInputClass"
+     * names (UPlayerInput else), outer this controller; made after the components are initialised.
+     */
+    UPlayerInput* PlayerInput = nullptr;
 
     /** Adds Val × InputYawScale to the yaw input of this frame (nothing while look input is ignored). */
     virtual void AddYawInput(float Val);
@@ -55,7 +64,8 @@ public:
     UCheatManager* CheatManager = nullptr;
 
     /**
-     * Makes the cheat manager of CheatClass once, when the engine allows cheats (or bForce), and initialises it.
+     * Makes the cheat manager of CheatClass once, when the engine allows cheats (or bForce), and initialises it;
+     * none when CheatClass exists only within another class of controller (a message says so).
      * Called after the controller's components are initialised; content may call it again later.
      */
     virtual void AddCheats(bool bForce = false);
@@ -63,11 +73,12 @@ public:
     virtual void EnableCheats();
 
     /**
-     * Runs a console command: the first word names a function flagged Exec on this controller, else on its cheat
-     * manager. Only commands without parameters can be run from text; the words after the name are ignored. True
-     * when a command ran; an unknown command (or one that needs arguments) runs nothing and gives false.
+     * Runs a console command: the first word names a function flagged Exec on this controller, else on its player
+     * input ("input"), else on its cheat manager; the words after it are its arguments
+     * (UObject::CallFunctionByNameWithArguments). True when a command ran; an unknown command, or arguments that do not
+     * read, run nothing and give false (the reason, for a known command, in OutError).
      */
-    bool ConsoleCommand(const FString& Command);
+    bool ConsoleCommand(const FString& Command, FString* OutError = nullptr);
 
     static void BindReflection(TClassBinder<APlayerController>& Binder);
 

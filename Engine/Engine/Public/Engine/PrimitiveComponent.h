@@ -98,6 +98,15 @@ protected:
 
 private:
     bool CanOverlap(const AActor* Other) const;
+    /**
+     * The overlap update in one walk over the world's actors, when Previous (the last update's live actors) are
+     * still met in the world's order; false (and nothing filled) when they are not.
+     */
+    bool CompareWithWorldOrder(const TArray<AActor*>& Previous, TArray<AActor*>& OutCurrent, TArray<AActor*>& OutLeft,
+                               TArray<AActor*>& OutEntered) const;
+    /** The overlap update for any Previous, through hashed sets. */
+    void CompareBySets(const TArray<AActor*>& Previous, TArray<AActor*>& OutCurrent, TArray<AActor*>& OutLeft,
+                       TArray<AActor*>& OutEntered) const;
 
     /** The actors found by the last UpdateOverlaps, held weakly: overlapping never keeps an actor alive. */
     TArray<TWeakObjectPtr<AActor>> OverlappingActors;

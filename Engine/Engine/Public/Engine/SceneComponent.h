@@ -5,7 +5,9 @@
 
 /**
  * A component with a place in the world: a location, rotation and scale relative to the component it is attached
- * to (or to the world when it has no parent). World values are computed from the parent chain when asked.
+ * to (or to the world when it has no parent). World values are computed from the parent chain when first asked
+ * and kept until a scene component anywhere moves or is attached (attach through SetupAttachment or
+ * AttachToComponent, never by writing AttachParent).
  */
 class USceneComponent : public UActorComponent
 {
@@ -17,10 +19,10 @@ public:
     const FVector& GetRelativeLocation() const { return RelativeLocation; }
     const FRotator& GetRelativeRotation() const { return RelativeRotation; }
     const FVector& GetRelativeScale3D() const { return RelativeScale3D; }
-    void SetRelativeLocation(const FVector& NewLocation) { RelativeLocation = NewLocation; }
-    void SetRelativeRotation(const FRotator& NewRotation) { RelativeRotation = NewRotation; }
+    void SetRelativeLocation(const FVector& NewLocation);
+    void SetRelativeRotation(const FRotator& NewRotation);
     void SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation);
-    void SetRelativeScale3D(const FVector& NewScale) { RelativeScale3D = NewScale; }
+    void SetRelativeScale3D(const FVector& NewScale);
 
     /** World location: the parent's world location plus the relative location turned and scaled by the parent. */
     FVector GetComponentLocation() const;
@@ -62,8 +64,26 @@ public:
 protected:
     void OnComponentDestroyed(bool bDestroyingHierarchy) override;
 
+    /** Changes whenever a scene component moves or is attached or detached: caches of world places compare it. */
+    static uint64 GetTransformEpoch() { return TransformEpoch; }
+
 private:
+    /** The world transform as last worked out from the parent chain, for the epoch it was worked out in. */
+    struct FWorldTransform
+    {
+        uint64 Epoch = 0;
+        const USceneComponent* Parent = nullptr;
+        FVector Location;
+        FRotator Rotation;
+        FVector Scale = FVector::OneVector;
+    };
+
+    const FWorldTransform& GetWorldTransform() const;
+    static void NoteTransformChanged() { ++TransformEpoch; }
     void SetParent(USceneComponent* NewParent, FName InSocketName);
+
+    static inline uint64 TransformEpoch = 1;
+    mutable FWorldTransform CachedWorldTransform;
 
     USceneComponent* AttachParent = nullptr;
     FName AttachSocketName;

@@ -4,7 +4,7 @@
 #include "Engine/TimerHandle.h"
 
 #include <functional>
-#include <map>
+#include <memory>
 
 /** What a timer calls: a no-argument delegate; bind it with CreateUObject (payload allowed) or CreateLambda. */
 using FTimerDelegate = TDelegate<void()>;
@@ -22,11 +22,15 @@ using FTimerDelegate = TDelegate<void()>;
  *
  * A timer whose delegate is not bound when it comes due (its object was destroyed, or it was never bound) is
  * removed without a call.
+ *
+ * Cost: a Tick costs O(log n) per timer fired and nothing per timer waiting; ClearAllTimersForObject costs the
+ * object's own timers.
  */
 class FTimerManager
 {
 public:
-    FTimerManager() = default;
+    FTimerManager();
+    ~FTimerManager();
     FTimerManager(const FTimerManager&) = delete;
     FTimerManager& operator=(const FTimerManager&) = delete;
 
@@ -85,38 +89,12 @@ public:
     /** Removes every timer (the world does this when it is torn down). */
     void ClearAllTimers();
     /** The number of timers that exist, for diagnostics and tests. */
-    int32 GetNumTimers() const { return static_cast<int32>(Timers.size()); }
-    /** The manager's clock in seconds. */
-    double GetTime() const { return InternalTime; }
+    int32 GetNumTimers() const;
+    /** The manager's clock in seconds: the sum of the ticks' delta times. */
+    double GetTime() const;
 
 private:
-    enum class ETimerStatus : uint8
-    {
-        Active,
-        Paused,
-        Executing,
-    };
-
-    struct FTimerData
-    {
-        FTimerDelegate Delegate;
-        float Rate = 0.0f;
-        bool bLoop = false;
-        ETimerStatus Status = ETimerStatus::Active;
-        /** When Active or Executing: the clock time the timer is due. */
-        double ExpireTime = 0.0;
-        /** When Paused: the seconds that were left. */
-        double RemainingWhilePaused = 0.0;
-    };
-
-    FTimerData* FindTimer(FTimerHandle InHandle);
-    const FTimerData* FindTimer(FTimerHandle InHandle) const;
-    /** The due timer that fires next, among those armed before this Tick began (ids up to LastEligibleId). */
-    uint64 FindNextDueTimer(uint64 LastEligibleId) const;
-    void FireTimer(uint64 Id);
-
-    /** Keyed by handle id; ids grow with every timer armed, so id order is arming order. */
-    std::map<uint64, FTimerData> Timers;
-    uint64 LastAssignedId = 0;
-    double InternalTime = 0.0;
+    /** The timers, their queue by due time and their index by bound object; defined with the manager's code. */
+    struct FState;
+    std::unique_ptr<FState> State;
 };

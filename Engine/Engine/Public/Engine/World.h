@@ -13,11 +13,13 @@
 #include <memory>
 
 class AActor;
+class AGameModeBase;
 class APawn;
 class APlayerController;
 class FTimerManager;
 struct FHitResult;
 class UGameInstance;
+class UPlayer;
 class UWorldSubsystem;
 template <typename T>
 class TClassBinder;
@@ -36,8 +38,8 @@ struct FActorSpawnParameters
 };
 
 /**
- * One world: its actors (in spawn order), its timers and its clock. A world is made with CreateWorld, which roots
- * it, and torn down with DestroyWorld. Worlds are independent: a test makes its own.
+ * One world: its actors (in spawn order), its timers and its clock (the timer manager's). A world is made with
+ * CreateWorld, which roots it, and torn down with DestroyWorld. Worlds are independent: a test makes its own.
  *
  * A frame (Tick): the clock advances, then the timers fire (FTimerManager), then every actor that was in the
  * world when the actor pass began ticks in spawn order, each followed by its ticking components in the order they
@@ -65,8 +67,27 @@ public:
 
     UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
 
-    /** Begins play: every actor present begins play, in spawn order; actors spawned later begin at spawn. */
+    /**
+     * Begins play: through the game mode's StartPlay when the world has one, else directly (NotifyBeginPlay).
+     */
     void BeginPlay();
+    /** Every actor present begins play, in spawn order; actors spawned later begin at spawn. Once. */
+    void NotifyBeginPlay();
+
+    /**
+     * Spawns the world's game mode (the authority's) of GameModeClass, which spawns its game state; false when
+     * there is one already or the class is no usable game mode. Players join after it (SpawnPlayActor).
+     */
+    bool SetGameMode(UClass* GameModeClass);
+    /** The game mode, or null (a world without one, as tests make). */
+    AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
+    /**
+     * The game mode the level asks for, over the configured default ([WorldSettings] DefaultGameMode of its map
+     * file); null for none.
+     */
+    UClass* GameModeOverride = nullptr;
+    /** Logs Player in through the game mode (login, then post-login); the new controller, or null. */
+    APlayerController* SpawnPlayActor(UPlayer* Player);
     bool HasBegunPlay() const { return bBegunPlay; }
     bool IsTearingDown() const { return bIsTearingDown; }
 
@@ -74,8 +95,11 @@ public:
     void Tick(float DeltaSeconds);
     /** The duration of the current (last) frame, in seconds. */
     float GetDeltaSeconds() const { return DeltaTimeSeconds; }
-    /** Seconds of play so far: the sum of the frames' delta times. */
-    float GetTimeSeconds() const { return TimeSeconds; }
+    /**
+     * Seconds of play so far: the sum of the frames' delta times. This is the timer manager's clock, so a timer
+     * and an effect that read the time agree.
+     */
+    float GetTimeSeconds() const;
     /** The frames ticked so far. */
     uint64 GetFrameCount() const { return FrameCount; }
 
@@ -160,10 +184,10 @@ private:
 
     /** The world's actors; reflected, so the collector keeps them alive while they are in the world. */
     TArray<AActor*> Actors;
+    AGameModeBase* AuthorityGameMode = nullptr;
     UGameInstance* OwningGameInstance = nullptr;
     std::unique_ptr<FTimerManager> TimerManager;
     FSubsystemCollectionBase SubsystemCollection;
-    float TimeSeconds = 0.0f;
     float DeltaTimeSeconds = 0.0f;
     float GravityZ = -980.0f;
     uint64 FrameCount = 0;

@@ -2,5 +2,5 @@
 
 #include "Core/CoreTypes.h"
 
-/** Boots the engine, runs the game world for the asked number of frames and shuts down; the process's exit code. */
+/** Boots the engine, plays the game world until the run is over (FEngineLoop) and shuts down; the exit code. */
 int32 GuardedMain(int32 ArgC, const char* const* ArgV);

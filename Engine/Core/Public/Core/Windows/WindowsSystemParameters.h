@@ -5,10 +5,14 @@
 
 #include <cstdint>
 
-// The platform layer's stand-in for the Windows accessibility settings of SystemParametersInfoW (winuser.h): the
-// same names, values and structure layouts, backed by a per-process settings store that tests can read and set.
-// Only the sticky-keys, toggle-keys and filter-keys actions exist; any other action fails.
-
+/**
+ * The Windows accessibility settings of SystemParametersInfoW (winuser.h), as the engine offers them on every
+ * platform: the same names, values and structure layouts, in namespace Windows so that <windows.h> can be included
+ * beside them (include this header first there: its SPI_ and SKF_ names are macros in <windows.h>). Only the
+ * sticky-keys, toggle-keys and filter-keys actions exist.
+ */
+namespace Windows
+{
 using BOOL = int;
 using UINT = unsigned int;
 using DWORD = std::uint32_t;
@@ -60,37 +64,51 @@ inline constexpr DWORD FKF_HOTKEYACTIVE = 0x00000004;
 inline constexpr DWORD FKF_CONFIRMHOTKEY = 0x00000008;
 
 /**
- * Reads (SPI_GET*) or writes (SPI_SET*) one accessibility feature's settings. uiParam must be the structure's size
- * and, for reads, pvParam's cbSize too; fWinIni (profile update, broadcast) is recorded only. FALSE on any misuse.
+ * Reads (SPI_GET*) or writes (SPI_SET*) one accessibility feature's settings. On Windows this is the desktop's own
+ * SystemParametersInfoW (user32), unless a test has put the stand-in in use; elsewhere it is always the stand-in,
+ * FWindowsSystemParameters. uiParam must be the structure's size and pvParam's cbSize too; FALSE on any misuse.
  */
 BOOL SystemParametersInfoW(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
+} // namespace Windows
 
 /**
- * The "system" behind SystemParametersInfoW: the current settings of the three features, as a desktop that has
- * never changed them starts (available, short-cut active and confirmed, feature off), and the calls made so far.
+ * The stand-in "system" behind Windows::SystemParametersInfoW where there is no Windows desktop: the current
+ * settings of the three features, as a desktop that has never changed them starts (available, short-cut active and
+ * confirmed, feature off), and the calls made so far. fWinIni (profile update, broadcast) is recorded only.
  */
 class FWindowsSystemParameters
 {
 public:
     struct FCall
     {
-        UINT Action = 0;
-        UINT Size = 0;
-        UINT WinIni = 0;
+        Windows::UINT Action = 0;
+        Windows::UINT Size = 0;
+        Windows::UINT WinIni = 0;
     };
 
     static FWindowsSystemParameters& Get();
 
-    STICKYKEYS StickyKeys;
-    TOGGLEKEYS ToggleKeys;
-    FILTERKEYS FilterKeys;
+    /** True on Windows, whose desktop settings the calls reach unless the stand-in is in use. */
+    static bool HasDesktop();
+    /**
+     * Sends the calls to the stand-in while true, on Windows too, so that tests choose the desktop's settings. Where
+     * there is no Windows, the stand-in is always in use.
+     */
+    static void SetStandInUsed(bool bUsed);
+    static bool IsStandInUsed();
+
+    Windows::STICKYKEYS StickyKeys;
+    Windows::TOGGLEKEYS ToggleKeys;
+    Windows::FILTERKEYS FilterKeys;
     /** Every call, in order, including failed ones. */
     TArray<FCall> Calls;
 
     /** Back to the desktop defaults, with no calls recorded. */
     void Reset();
     /** How many recorded calls used Action. */
-    int32 NumCalls(UINT Action) const;
+    int32 NumCalls(Windows::UINT Action) const;
+    /** The stand-in's SystemParametersInfoW. */
+    Windows::BOOL Call(Windows::UINT Action, Windows::UINT Size, Windows::PVOID Data, Windows::UINT WinIni);
 
 private:
     FWindowsSystemParameters() { Reset(); }
