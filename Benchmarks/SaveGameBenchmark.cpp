@@ -1,8 +1,9 @@
 // The asynchronous save of the game's save game: what the game thread pays for one AsyncSaveGameToSlot call (the
-// copy of the stored values), against a plain copy of the same items in a struct array, and what the worker pays
-// to serialise, checksum and write it.
+// copy of the stored values), and what the save worker pays to serialise and checksum it.
 
+#include "BenchmarkSupport.h"
 #include "Core/Paths.h"
+#include "CoreUObject/GarbageCollection.h"
 #include "Engine/AsyncSaveGameQueue.h"
 #include "Engine/GameplayStatics.h"
 #include "Engine/SaveGameHeader.h"
@@ -11,15 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
 namespace
 {
-using FClock = std::chrono::steady_clock;
-
 /** Slots go to memory when it can (/dev/shm), so the figures are the engine's, not the disk's flushes. */
 class FBenchSavedDir
 {
@@ -70,22 +68,19 @@ struct FPlainItem
     int32 Level;
 };
 
-double Seconds(FClock::duration Duration)
+std::vector<FPlainItem> PlainItems(int32 Count)
 {
-    return std::chrono::duration<double>(Duration).count();
-}
-
-/** Reports the ratio of the measured time per iteration to the plain loop's, timed in the same iterations. */
-void ReportAgainstPlainLoop(benchmark::State& State, double MeasuredSeconds, double PlainSeconds)
-{
-    const double Iterations = static_cast<double>(State.iterations());
-    State.counters["plain_loop_us"] = benchmark::Counter(PlainSeconds * 1e6 / Iterations);
-    State.counters["x_plain_loop"] = benchmark::Counter(PlainSeconds > 0.0 ? MeasuredSeconds / PlainSeconds : 0.0);
+    std::vector<FPlainItem> Items(static_cast<size_t>(Count));
+    for (int32 Index = 0; Index < Count; ++Index)
+    {
+        Items[static_cast<size_t>(Index)] = {1, static_cast<uint64>(Index), 1 + Index % 99, 1 + Index % 10};
+    }
+    return Items;
 }
 
 /**
  * Game-thread time of one asynchronous save of N items. The worker's part, the completion and the collection of
- * the copy run outside the timed region; a plain copy of N items is timed in the same iterations.
+ * the copy stay outside the timed call; the lower bound copies the same items as a plain struct array.
  */
 void BM_AsyncSaveGameThread(benchmark::State& State)
 {
@@ -93,104 +88,99 @@ void BM_AsyncSaveGameThread(benchmark::State& State)
     FTestWorld World;
     FBenchSavedDir SavedDir;
     URPGSaveGame* SaveGame = MakeSaveGame(Count);
-    std::vector<FPlainItem> Plain(static_cast<size_t>(Count));
-    for (int32 Index = 0; Index < Count; ++Index)
-    {
-        Plain[static_cast<size_t>(Index)] = {1, static_cast<uint64>(Index), 1 + Index % 99, 1 + Index % 10};
-    }
-    double PlainSeconds = 0.0;
-    double CallSeconds = 0.0;
     int32 Failures = 0;
+    Bench::FIterationTimer Timer(State);
     for (auto _ : State)
     {
-        const FClock::time_point PlainStart = FClock::now();
-        std::vector<FPlainItem> Copy = Plain;
-        benchmark::DoNotOptimize(Copy.data());
-        const FClock::time_point Start = FClock::now();
-        UGameplayStatics::AsyncSaveGameToSlot(SaveGame, "Bench", 0,
-                                              FAsyncSaveGameToSlotDelegate::CreateLambda(
-                                                  [&Failures](const FString&, int32, bool bOk) { Failures += !bOk; }));
-        const FClock::time_point End = FClock::now();
-        State.SetIterationTime(Seconds(End - Start));
-        CallSeconds += Seconds(End - Start);
-        PlainSeconds += Seconds(Start - PlainStart);
+        Timer.Time(
+            [&]
+            {
+                UGameplayStatics::AsyncSaveGameToSlot(
+                    SaveGame, "Bench", 0,
+                    FAsyncSaveGameToSlotDelegate::CreateLambda([&Failures](const FString&, int32, bool bOk)
+                                                               { Failures += bOk ? 0 : 1; }));
+            });
         FAsyncSaveGameQueue::Get().DeliverCompletions();
         CollectGarbage();
     }
-    ReportAgainstPlainLoop(State, CallSeconds, PlainSeconds);
-    State.SetItemsProcessed(State.iterations() * Count);
     SaveGame->RemoveFromRoot();
     if (Failures > 0)
     {
         State.SkipWithError("a save reported failure; check the saved folder");
     }
+    State.SetItemsProcessed(State.iterations() * Count);
+
+    const std::vector<FPlainItem> Plain = PlainItems(Count);
+    Timer.ReportAgainst(Bench::MeasureLowerBound(
+        [&]
+        {
+            std::vector<FPlainItem> Copy = Plain;
+            benchmark::DoNotOptimize(Copy.data());
+        }));
 }
-BENCHMARK(BM_AsyncSaveGameThread)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AsyncSaveGameThread)->Apply(Bench::Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /**
- * The worker's part before the disk: the slot's bytes (tagged serialisation and CRC-32) of N items, against a
- * plain loop writing the same items' fields into a byte buffer.
+ * The worker's part before the disk: a slot's bytes (tagged serialisation and CRC-32) of N items. The lower bound
+ * writes the same items' fields into a byte buffer.
  */
 void BM_SaveGameToMemory(benchmark::State& State)
 {
     const int32 Count = static_cast<int32>(State.range(0));
     FTestWorld World;
     URPGSaveGame* SaveGame = MakeSaveGame(Count);
-    std::vector<FPlainItem> Plain(static_cast<size_t>(Count), FPlainItem{1, 2, 3, 4});
-    double PlainSeconds = 0.0;
-    double SaveSeconds = 0.0;
     int64 Bytes = 0;
+    Bench::FIterationTimer Timer(State);
     for (auto _ : State)
     {
-        const FClock::time_point PlainStart = FClock::now();
-        std::vector<uint8> Buffer(Plain.size() * sizeof(FPlainItem));
-        std::memcpy(Buffer.data(), Plain.data(), Buffer.size());
-        benchmark::DoNotOptimize(Buffer.data());
-        const FClock::time_point Start = FClock::now();
-        TArray<uint8> SaveData;
-        UGameplayStatics::SaveGameToMemory(SaveGame, SaveData);
-        benchmark::DoNotOptimize(SaveData.GetData());
-        const FClock::time_point End = FClock::now();
-        PlainSeconds += Seconds(Start - PlainStart);
-        SaveSeconds += Seconds(End - Start);
-        Bytes = SaveData.Num();
+        Timer.Time(
+            [&]
+            {
+                TArray<uint8> SaveData;
+                UGameplayStatics::SaveGameToMemory(SaveGame, SaveData);
+                Bytes = SaveData.Num();
+            });
     }
-    ReportAgainstPlainLoop(State, SaveSeconds, PlainSeconds);
-    State.counters["bytes_per_item"] = benchmark::Counter(static_cast<double>(Bytes) / Count);
-    State.SetItemsProcessed(State.iterations() * Count);
     SaveGame->RemoveFromRoot();
-}
-BENCHMARK(BM_SaveGameToMemory)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+    State.counters["BytesPerItem"] = benchmark::Counter(static_cast<double>(Bytes) / Count);
+    State.SetItemsProcessed(State.iterations() * Count);
 
-/** CRC-32 of N KiB, against a plain loop summing the same bytes. */
-void BM_Crc32(benchmark::State& State)
+    const std::vector<FPlainItem> Plain = PlainItems(Count);
+    Timer.ReportAgainst(Bench::MeasureLowerBound(
+        [&]
+        {
+            std::vector<uint8> Buffer(Plain.size() * sizeof(FPlainItem));
+            std::memcpy(Buffer.data(), Plain.data(), Buffer.size());
+            benchmark::DoNotOptimize(Buffer.data());
+        }));
+}
+BENCHMARK(BM_SaveGameToMemory)->Apply(Bench::Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/** CRC-32 of a slot of N KiB; the lower bound sums the same bytes. */
+void BM_SaveGameCrc32(benchmark::State& State)
 {
     std::vector<uint8> Bytes(static_cast<size_t>(State.range(0)) * 1024);
     for (size_t Index = 0; Index < Bytes.size(); ++Index)
     {
         Bytes[Index] = static_cast<uint8>(Index * 131u);
     }
-    double PlainSeconds = 0.0;
-    double CrcSeconds = 0.0;
+    Bench::FIterationTimer Timer(State);
     for (auto _ : State)
     {
-        const FClock::time_point PlainStart = FClock::now();
-        uint32 Sum = 0;
-        for (const uint8 Byte : Bytes)
-        {
-            Sum += Byte;
-        }
-        benchmark::DoNotOptimize(Sum);
-        const FClock::time_point Start = FClock::now();
-        benchmark::DoNotOptimize(FSaveGameHeader::Crc32(Bytes.data(), static_cast<int64>(Bytes.size())));
-        const FClock::time_point End = FClock::now();
-        PlainSeconds += Seconds(Start - PlainStart);
-        CrcSeconds += Seconds(End - Start);
+        Timer.Time(
+            [&] { benchmark::DoNotOptimize(FSaveGameHeader::Crc32(Bytes.data(), static_cast<int64>(Bytes.size()))); });
     }
-    ReportAgainstPlainLoop(State, CrcSeconds, PlainSeconds);
     State.SetBytesProcessed(State.iterations() * static_cast<int64>(Bytes.size()));
+    Timer.ReportAgainst(Bench::MeasureLowerBound(
+        [&]
+        {
+            uint32 Sum = 0;
+            for (const uint8 Byte : Bytes)
+            {
+                Sum += Byte;
+            }
+            benchmark::DoNotOptimize(Sum);
+        }));
 }
-BENCHMARK(BM_Crc32)->Arg(16)->Arg(1024);
+BENCHMARK(BM_SaveGameCrc32)->Arg(16)->Arg(1024)->UseManualTime()->Unit(benchmark::kMicrosecond);
 } // namespace
-
-BENCHMARK_MAIN();
