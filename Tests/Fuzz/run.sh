@@ -4,7 +4,7 @@
 # the input that found it is left in Build/fuzz/findings/<Target>/ (keep it as a regression seed by copying it into
 # Tests/Fuzz/<Target>/corpus/ once the fault is fixed).
 #
-#   Tests/Fuzz/run.sh                      every target, 20 s each, four at a time (what CI runs)
+#   Tests/Fuzz/run.sh                      every target, 20 s each, four at a time (CI runs one per core)
 #   Tests/Fuzz/run.sh --seconds 600        longer local runs
 #   Tests/Fuzz/run.sh --replay-only        only the corpora, each input once
 #   Tests/Fuzz/run.sh --jobs 8 MapText     some targets (folder names), more at a time

@@ -32,8 +32,8 @@ USaveGame* CopyStoredValues(const USaveGame& Source)
     return Copy;
 }
 
-/** Worker side: the snapshot's slot bytes, written to its file. Reads no object flag and no game-thread state. */
-bool SerializeAndWrite(USaveGame& Snapshot, const FString& ClassPath, const FString& FilePath)
+/** Worker side: the snapshot's slot bytes. Reads no object flag and no game-thread state. */
+bool SerializeSnapshot(USaveGame& Snapshot, const FString& ClassPath, TArray<uint8>& OutBytes)
 {
     TArray<uint8> Payload;
     FMemoryWriter Writer(Payload);
@@ -43,7 +43,8 @@ bool SerializeAndWrite(USaveGame& Snapshot, const FString& ClassPath, const FStr
     {
         return false;
     }
-    return FSaveGameSystem::WriteFileAtomically(FilePath, FSaveGameHeader::MakeSaveData(ClassPath, Payload));
+    OutBytes = FSaveGameHeader::MakeSaveData(ClassPath, Payload);
+    return true;
 }
 } // namespace
 
@@ -69,6 +70,15 @@ FAsyncSaveGameQueue::~FAsyncSaveGameQueue()
     Worker.join();
 }
 
+void FAsyncSaveGameQueue::Start(const FString& FilePath, TArray<uint8> Bytes, const FString& SlotName, int32 UserIndex,
+                                FAsyncSaveGameToSlotDelegate Completion)
+{
+    auto Write = std::make_shared<FWrite>();
+    Write->FilePath = FilePath;
+    Write->Bytes = std::move(Bytes);
+    Enqueue(std::move(Write), SlotName, UserIndex, std::move(Completion));
+}
+
 void FAsyncSaveGameQueue::Start(const USaveGame& SaveGameObject, const FString& FilePath, const FString& SlotName,
                                 int32 UserIndex, FAsyncSaveGameToSlotDelegate Completion)
 {
@@ -76,6 +86,12 @@ void FAsyncSaveGameQueue::Start(const USaveGame& SaveGameObject, const FString& 
     Write->FilePath = FilePath;
     Write->Snapshot = CopyStoredValues(SaveGameObject);
     Write->ClassPath = SaveGameObject.GetClass()->GetPathName();
+    Enqueue(std::move(Write), SlotName, UserIndex, std::move(Completion));
+}
+
+void FAsyncSaveGameQueue::Enqueue(std::shared_ptr<FWrite> Write, const FString& SlotName, int32 UserIndex,
+                                  FAsyncSaveGameToSlotDelegate Completion)
+{
     if (!Worker.joinable())
     {
         // Started with the first write, so a process that never saves asynchronously (or forks before it does,
@@ -104,7 +120,9 @@ void FAsyncSaveGameQueue::RunWorker()
         std::shared_ptr<FWrite> Write = std::move(Queued.front());
         Queued.pop_front();
         Lock.unlock();
-        const bool bSuccess = SerializeAndWrite(*Write->Snapshot, Write->ClassPath, Write->FilePath);
+        bool bSuccess = !Write->Snapshot || SerializeSnapshot(*Write->Snapshot, Write->ClassPath, Write->Bytes);
+        bSuccess = bSuccess && FSaveGameSystem::WriteFileAtomically(Write->FilePath, Write->Bytes);
+        Write->Bytes = TArray<uint8>();
         Lock.lock();
         Write->bSuccess = bSuccess;
         Write->bDone = true;
@@ -126,9 +144,11 @@ int32 FAsyncSaveGameQueue::DeliverCompletions()
     for (const FPendingSave& Save : Finished)
     {
         WaitUntilDone(*Save.Write);
-        USaveGame* Snapshot = std::exchange(Save.Write->Snapshot, nullptr);
-        Snapshot->RemoveFromRoot();
-        Snapshot->MarkPendingKill();
+        if (USaveGame* Snapshot = std::exchange(Save.Write->Snapshot, nullptr))
+        {
+            Snapshot->RemoveFromRoot();
+            Snapshot->MarkPendingKill();
+        }
         Save.Completion.ExecuteIfBound(Save.SlotName, Save.UserIndex, Save.Write->bSuccess);
     }
     return Finished.Num();

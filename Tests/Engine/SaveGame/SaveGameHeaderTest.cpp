@@ -52,19 +52,28 @@ TEST(SaveGameHeaderTest, Crc32MatchesTheSlotFormatsChecksum)
     }
 }
 
+TArray<uint8> ReadSeed(const char* Name)
+{
+    const std::string File = (FPaths::ProjectDir() + "Tests/Fuzz/SaveGameFile/corpus/" + Name).ToStdString();
+    std::ifstream Stream(File, std::ios::binary);
+    EXPECT_TRUE(Stream) << File;
+    const std::string Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+    return TArray<uint8>(reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int32>(Bytes.size()));
+}
+
 /**
- * A slot of every stored kind, written by an earlier build (it seeds the save-file fuzzer): it loads, and today's
- * writer writes exactly its bytes again, so the slot format has not moved.
+ * Slots of every stored kind that seed the save-file fuzzer: one written when enumerators were stored by their
+ * qualified names still loads, and today's is written again byte for byte, so the slot format has not moved.
  */
-TEST(SaveGameHeaderTest, ASlotWrittenByAnEarlierBuildIsWrittenAgainByteForByte)
+TEST(SaveGameHeaderTest, StoredSlotsLoadAndTodaysIsWrittenAgainByteForByte)
 {
     FTestWorld World;
-    const std::string File = (FPaths::ProjectDir() + "Tests/Fuzz/SaveGameFile/corpus/every-kind.sav").ToStdString();
-    std::ifstream Stream(File, std::ios::binary);
-    ASSERT_TRUE(Stream) << File;
-    const std::string Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
-    const TArray<uint8> Stored(reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int32>(Bytes.size()));
+    const TArray<uint8> Qualified = ReadSeed("every-kind-qualified-enumerator.sav");
+    const auto* Old = Cast<USaveGameTestRecord>(UGameplayStatics::LoadGameFromMemory(Qualified));
+    ASSERT_NE(Old, nullptr);
+    EXPECT_EQ(Old->Mood, ESaveGameTestMood::Furious);
 
+    const TArray<uint8> Stored = ReadSeed("every-kind.sav");
     USaveGameTestRecord* Loaded = Cast<USaveGameTestRecord>(UGameplayStatics::LoadGameFromMemory(Stored));
     ASSERT_NE(Loaded, nullptr);
     EXPECT_EQ(Loaded->Mood, ESaveGameTestMood::Furious);

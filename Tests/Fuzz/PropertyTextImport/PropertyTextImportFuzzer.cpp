@@ -7,7 +7,10 @@
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Package.h"
 #include "CoreUObject/Property.h"
+#include "CoreUObject/PropertyTypes.h"
 #include "CoreUObject/UObjectGlobals.h"
+#include "Engine/ContentAssetLoader.h"
+#include "Engine/DataAsset.h"
 #include "Items/RPGWeaponItem.h"
 
 #include <utility>
@@ -26,6 +29,25 @@ void AddTargets(UClass* Class)
     Class->ForEachProperty([Class](FProperty& Property) { Targets().emplace_back(Class, &Property); });
 }
 
+/** An asset a reference was read to is one of the project's asset files, inside Content/. */
+void CheckReferencedAsset(const FProperty& Property, void* Value)
+{
+    const auto* Reference = dynamic_cast<const FObjectProperty*>(&Property);
+    const UObject* Object = Reference ? Reference->GetValue(Value) : nullptr;
+    if (!Object || !Object->IsA(UDataAsset::StaticClass()))
+    {
+        return;
+    }
+    FString PackageName;
+    FString ObjectName;
+    const FString Path = Object->GetOutermost()->GetName();
+    FUZZ_CHECK(FContentAssetLoader::ParseObjectPath(Path, PackageName, ObjectName), "%s read an asset of %s",
+               *Property.GetName(), *Path);
+    const std::filesystem::path File(FContentAssetLoader::PackageNameToFilename(PackageName).ToStdString());
+    FUZZ_CHECK(FFuzzProject::IsInside(File, FFuzzProject::ContentDir()) && std::filesystem::is_regular_file(File),
+               "%s read %s from %s", *Property.GetName(), *Path, File.c_str());
+}
+
 /**
  * A refused text leaves the value as it was; an accepted one gives the same value whatever the value was before
  * (a fresh object's default, or the value it just produced).
@@ -42,6 +64,10 @@ void CheckImport(UClass* Class, const FProperty& Property, const FString& Text)
     {
         FUZZ_CHECK(Property.Identical(Value, BeforeValue), "%s.%s changed on a refused text", *Class->GetName(),
                    *Property.GetName());
+    }
+    if (bImported)
+    {
+        CheckReferencedAsset(Property, Value);
     }
     if (bComparable && bImported && Property.Identical(Value, Value))
     {

@@ -33,6 +33,10 @@ public:
     FAsyncSaveGameQueue(const FAsyncSaveGameQueue&) = delete;
     FAsyncSaveGameQueue& operator=(const FAsyncSaveGameQueue&) = delete;
 
+    /** Queues the write of Bytes to FilePath; Completion gets SlotName, UserIndex and the write's success. */
+    void Start(const FString& FilePath, TArray<uint8> Bytes, const FString& SlotName, int32 UserIndex,
+               FAsyncSaveGameToSlotDelegate Completion);
+
     /**
      * Queues the write of SaveGameObject as a whole slot to FilePath; Completion gets SlotName, UserIndex and the
      * write's success. The object's reflected values are copied now, so later changes to it do not reach this
@@ -55,7 +59,9 @@ private:
     struct FWrite
     {
         FString FilePath;
-        /** The copy to serialise, rooted until the completion runs; the worker reads its stored values only. */
+        /** The bytes to write, when the caller made them; freed by the worker once written. */
+        TArray<uint8> Bytes;
+        /** Else the copy to serialise, rooted until the completion runs; the worker reads its stored values only. */
         USaveGame* Snapshot = nullptr;
         /** The saved object's class path, for the slot's header. */
         FString ClassPath;
@@ -72,6 +78,8 @@ private:
         FAsyncSaveGameToSlotDelegate Completion;
     };
 
+    void Enqueue(std::shared_ptr<FWrite> Write, const FString& SlotName, int32 UserIndex,
+                 FAsyncSaveGameToSlotDelegate Completion);
     void RunWorker();
     void WaitUntilDone(const FWrite& Write) const;
 
