@@ -4,7 +4,7 @@
 #include "BP_Goblin.h"
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/World.h"
+#include "Engine/World/World.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/GameplayAbilitySpec.h"
 

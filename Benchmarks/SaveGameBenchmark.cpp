@@ -4,9 +4,9 @@
 #include "BenchmarkSupport.h"
 #include "Core/Paths.h"
 #include "CoreUObject/GarbageCollection.h"
-#include "Engine/AsyncSaveGameQueue.h"
-#include "Engine/GameplayStatics.h"
-#include "Engine/SaveGameHeader.h"
+#include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/SaveGame/AsyncSaveGameQueue.h"
+#include "Engine/SaveGame/SaveGameHeader.h"
 #include "RPGSaveGame.h"
 #include "TestWorld.h"
 

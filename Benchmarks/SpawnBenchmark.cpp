@@ -5,7 +5,7 @@
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/World.h"
+#include "Engine/World/World.h"
 #include "TestWorld.h"
 
 #include <memory>

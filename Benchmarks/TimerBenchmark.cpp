@@ -1,7 +1,7 @@
 // The timer manager's tick: N looping timers that all fire every frame, and N timers that wait while frames pass.
 
 #include "BenchmarkSupport.h"
-#include "Engine/TimerManager.h"
+#include "Engine/Timers/TimerManager.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,8 +4,8 @@
 #include "ContentMessages.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/AnimInstance.h"
-#include "Engine/SkeletalMeshComponent.h"
+#include "Engine/Animation/AnimInstance.h"
+#include "Engine/Components/SkeletalMeshComponent.h"
 #include "EnhancedInput/InputActionValue.h"
 #include "GA_MeleeAttack.h"
 #include "GameplayTags/GameplayTagsManager.h"
@@ -38,17 +38,21 @@ void ABP_PlayerCharacter::BindReflection(TClassBinder<ABP_PlayerCharacter>& Bind
 
 void ABP_PlayerCharacter::HandleAttack(const FInputActionValue&)
 {
+    ShowContentMessage(FString::Printf("Input_Attack: %s attacks", *GetName()));
     const FGameplayTag Melee = UGameplayTagsManager::Get().RequestGameplayTag(FName("Ability.Melee"), false);
-    const bool bActivated = ActivateAbilitiesWithTags(FGameplayTagContainer(Melee), true);
-    ShowContentMessage(
-        FString::Printf("Input_Attack: %s %s", *GetName(), bActivated ? "attacks" : "cannot attack now"));
+    if (!ActivateAbilitiesWithTags(FGameplayTagContainer(Melee), true))
+    {
+        ShowContentMessage(FString::Printf("%s cannot attack now", *GetName()));
+    }
 }
 
 void ABP_PlayerCharacter::HandleHeavyAttack(const FInputActionValue&)
 {
-    const bool bActivated = ActivateAbilitiesWithItemSlot(FRPGItemSlot(URPGAssetManager::WeaponAssetType, 0), true);
-    ShowContentMessage(FString::Printf("Input_HeavyAttack: %s %s", *GetName(),
-                                       bActivated ? "swings the slotted weapon" : "has no weapon ability to use"));
+    ShowContentMessage(FString::Printf("Input_HeavyAttack: %s swings the slotted weapon", *GetName()));
+    if (!ActivateAbilitiesWithItemSlot(FRPGItemSlot(URPGAssetManager::WeaponAssetType, 0), true))
+    {
+        ShowContentMessage(FString::Printf("%s has no weapon ability to use", *GetName()));
+    }
 }
 
 void ABP_PlayerCharacter::HandleInteract(const FInputActionValue&)

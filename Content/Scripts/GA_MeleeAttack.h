@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Abilities/RPGGameplayAbility.h"
-#include "Engine/TimerHandle.h"
+#include "Engine/Timers/TimerHandle.h"
 #include "GameplayAbilities/GameplayEventData.h"
 
 class ARPGCharacterBase;

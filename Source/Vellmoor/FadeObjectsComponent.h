@@ -3,9 +3,9 @@
 #include "Core/EnumAsByte.h"
 #include "Core/Vector.h"
 #include "CoreUObject/SubclassOf.h"
-#include "Engine/ActorComponent.h"
-#include "Engine/EngineTypes.h"
-#include "Engine/TimerHandle.h"
+#include "Engine/Components/ActorComponent.h"
+#include "Engine/World/EngineTypes.h"
+#include "Engine/Timers/TimerHandle.h"
 #include "FadeObjStruct.h"
 
 class AActor;

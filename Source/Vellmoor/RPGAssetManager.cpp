@@ -4,7 +4,7 @@
 #include "Core/Fatal.h"
 #include "CoreUObject/Casts.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/Engine.h"
+#include "Engine/Application/Engine.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
 #include "Items/RPGItem.h"
 #include "Vellmoor.h"

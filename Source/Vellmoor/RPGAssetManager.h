@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/AssetManager.h"
+#include "Engine/Assets/AssetManager.h"
 
 class URPGItem;
 

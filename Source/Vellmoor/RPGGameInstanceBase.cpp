@@ -2,7 +2,7 @@
 
 #include "CoreUObject/Casts.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/GameplayStatics.h"
+#include "Engine/GameFramework/GameplayStatics.h"
 #include "RPGSaveGame.h"
 #include "Vellmoor.h"
 

@@ -5,7 +5,7 @@
 #include "Core/Windows/WindowsSystemParameters.h"
 #include "CoreUObject/MulticastDelegate.h"
 #include "CoreUObject/PrimaryAssetId.h"
-#include "Engine/GameInstance.h"
+#include "Engine/GameFramework/GameInstance.h"
 #include "RPGInventoryDelegates.h"
 #include "RPGItemData.h"
 #include "RPGItemSlot.h"

@@ -1,7 +1,7 @@
 #include "RPGGameModeBase.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/SlateApplication.h"
+#include "Engine/Slate/SlateApplication.h"
 #include "RPGGameStateBase.h"
 #include "RPGPlayerControllerBase.h"
 #include "Vellmoor.h"

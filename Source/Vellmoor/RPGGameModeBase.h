@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/GameModeBase.h"
+#include "Engine/GameFramework/GameModeBase.h"
 
 /**
  * The game's game mode: names the game's game state and player controller, ends the match once (GameOver), hands

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/GameStateBase.h"
+#include "Engine/GameFramework/GameStateBase.h"
 
 /** The game's game state, named by its game mode; the engine's game state with nothing added. */
 class ARPGGameStateBase : public AGameStateBase

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/GameViewportClient.h"
+#include "Engine/Slate/GameViewportClient.h"
 #include "RPGFocusDelegates.h"
 
 /**

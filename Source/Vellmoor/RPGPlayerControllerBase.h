@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Map.h"
-#include "Engine/PlayerController.h"
+#include "Engine/GameFramework/PlayerController.h"
 #include "RPGInventoryDelegates.h"
 #include "RPGInventoryInterface.h"
 #include "RPGItemData.h"

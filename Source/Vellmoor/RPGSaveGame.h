@@ -2,7 +2,7 @@
 
 #include "Core/Map.h"
 #include "CoreUObject/PrimaryAssetId.h"
-#include "Engine/SaveGame.h"
+#include "Engine/SaveGame/SaveGame.h"
 #include "RPGItemData.h"
 #include "RPGItemSlot.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/GameModeBase.h"
+#include "Engine/GameFramework/GameModeBase.h"
 
 /** The module's own game mode: the engine's game mode with nothing added; content or configuration may name it. */
 class AVellmoorGameModeBase : public AGameModeBase

@@ -6,8 +6,8 @@
 #include "Core/MemoryReader.h"
 #include "Core/Paths.h"
 #include "Core/PlatformFile.h"
-#include "Engine/SaveGameHeader.h"
-#include "Engine/SaveGameSystem.h"
+#include "Engine/SaveGame/SaveGameHeader.h"
+#include "Engine/SaveGame/SaveGameSystem.h"
 
 #include <cerrno>
 #include <chrono>

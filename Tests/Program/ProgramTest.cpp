@@ -72,6 +72,7 @@ TEST(ProgramSession, AnAttackedGoblinLosesHealthByTheDamageFormulaDiesAndTheGame
                            "Inventory loaded: Sword x1, Health Potion x3",
                            "BP_Goblin spawned",
                            "Cmd: input IA_Attack",
+                           "Input_Attack: BP_PlayerCharacter_0 attacks",
                            "BP_PlayerCharacter_0 activated GA_MeleeAttack: plays AM_Attack",
                            "reaches " + Goblin,
                            "OnDamaged: " + Goblin + " takes " + Figure(Damage) + " damage from BP_PlayerCharacter_0",
@@ -140,8 +141,13 @@ TEST(ProgramSession, AMissingOrBrokenEngineConfigurationEndsStartUpWithExitCode2
     } Cases[] = {
         {"missing", false, ""},
         {"empty", true, ""},
-        {"binary", true, "\x7f" "ELF\0\0\x01"s},
-        {"truncated", true, "[/Script/Engine.Engine]\nAssetManagerClassName=/Script/Vellmoor.RPGAssetManager\n[/Script/Eng"},
+        {"binary", true,
+         "\x7f"
+         "ELF\0\0\x01"s},
+        {"naming a default map that is not there", true,
+         "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Are\n"},
+        {"truncated", true,
+         "[/Script/Engine.Engine]\nAssetManagerClassName=/Script/Vellmoor.RPGAssetManager\n[/Script/Eng"},
     };
     for (const auto& Case : Cases)
     {

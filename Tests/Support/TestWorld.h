@@ -4,8 +4,8 @@
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/Engine.h"
-#include "Engine/World.h"
+#include "Engine/Application/Engine.h"
+#include "Engine/World/World.h"
 
 #include <cmath>
 

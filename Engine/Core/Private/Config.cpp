@@ -1,5 +1,6 @@
 #include "Core/Config.h"
 
+#include "Core/KeyValueReader.h"
 #include "Core/PlatformFile.h"
 
 #include <fstream>
@@ -15,76 +16,55 @@ const FString GEngineIni("Engine");
 const FString GGameIni("Game");
 const FString GInputIni("Input");
 
-void FConfigFile::ParseText(const FString& Text)
+namespace
 {
-    TArray<FString> Lines;
-    Text.Replace("\r", "").ParseIntoArray(Lines, "\n", true);
-    FSection* Current = nullptr;
-    for (const FString& RawLine : Lines)
+void ApplyEntry(TArray<FConfigFile::FValue>& Section, const FKeyValueReader::FEntry& Entry)
+{
+    const FString Value = FKeyValueReader::Unquote(Entry.Value);
+    const auto SameKey = [&Entry](const FConfigFile::FValue& Existing) { return Existing.Key == Entry.Key; };
+    const auto SameValue = [&](const FConfigFile::FValue& Existing)
+    { return SameKey(Existing) && Existing.Value.Equals(Value); };
+    switch (Entry.Operation)
     {
-        const FString Line = RawLine.TrimStartAndEnd();
-        if (Line.IsEmpty() || Line.StartsWith(";") || Line.StartsWith("#"))
+    case FKeyValueReader::EOperation::AddUnique:
+        if (!Section.ContainsByPredicate(SameValue))
         {
-            continue;
+            Section.Add({Entry.Key, Value, Entry.Line});
         }
-        if (Line.StartsWith("["))
-        {
-            Current = Line.EndsWith("]") && Line.Len() > 2 ? &Sections.FindOrAdd(Line.Mid(1, Line.Len() - 2)) : nullptr;
-            continue;
-        }
-        if (Current)
-        {
-            ApplyLine(*Current, Line);
-        }
+        break;
+    case FKeyValueReader::EOperation::Add:
+        Section.Add({Entry.Key, Value, Entry.Line});
+        break;
+    case FKeyValueReader::EOperation::Remove:
+        Section.RemoveAll(SameValue);
+        break;
+    case FKeyValueReader::EOperation::Clear:
+        Section.RemoveAll(SameKey);
+        break;
+    case FKeyValueReader::EOperation::Set:
+        Section.RemoveAll(SameKey);
+        Section.Add({Entry.Key, Value, Entry.Line});
+        break;
     }
 }
+} // namespace
 
-void FConfigFile::ApplyLine(FSection& Section, const FString& Line)
+void FConfigFile::ParseText(const FString& Text)
 {
-    FString Key;
-    FString Value;
-    if (!Line.Split("=", &Key, &Value))
+    ParseText(Text, "config text");
+}
+
+void FConfigFile::ParseText(const FString& Text, const FString& InSourceName)
+{
+    SourceName = InSourceName;
+    const FKeyValueReader::FFormat IniFormat{.bSections = true, .bOperations = true, .bNameKeys = false};
+    for (const FKeyValueReader::FSection& Read : FKeyValueReader::Read(Text, SourceName, IniFormat).Sections)
     {
-        return;
-    }
-    const char Operation = Key.IsEmpty() ? '\0' : Key[0];
-    if (Operation == '+' || Operation == '-' || Operation == '.' || Operation == '!')
-    {
-        Key = Key.Mid(1);
-    }
-    Key = Key.TrimStartAndEnd();
-    Value = Value.TrimStartAndEnd();
-    if (Value.Len() >= 2 && Value.StartsWith("\"") && Value.EndsWith("\""))
-    {
-        Value = Value.Mid(1, Value.Len() - 2);
-    }
-    if (Key.IsEmpty())
-    {
-        return;
-    }
-    const auto SameKey = [&Key](const TPair<FString, FString>& Entry) { return Entry.Key == Key; };
-    switch (Operation)
-    {
-    case '+':
-        if (!Section.ContainsByPredicate([&](const TPair<FString, FString>& E)
-                                         { return SameKey(E) && E.Value.Equals(Value); }))
+        FSection& Section = Sections.FindOrAdd(Read.Name);
+        for (const FKeyValueReader::FEntry& Entry : Read.Entries)
         {
-            Section.Add({Key, Value});
+            ApplyEntry(Section, Entry);
         }
-        break;
-    case '.':
-        Section.Add({Key, Value});
-        break;
-    case '-':
-        Section.RemoveAll([&](const TPair<FString, FString>& E) { return SameKey(E) && E.Value.Equals(Value); });
-        break;
-    case '!':
-        Section.RemoveAll(SameKey);
-        break;
-    default:
-        Section.RemoveAll(SameKey);
-        Section.Add({Key, Value});
-        break;
     }
 }
 
@@ -97,7 +77,7 @@ bool FConfigFile::Load(const FString& Path)
     }
     std::ostringstream Buffer;
     Buffer << Stream.rdbuf();
-    ParseText(FString(Buffer.str()));
+    ParseText(FString(Buffer.str()), Path);
     return true;
 }
 
@@ -108,8 +88,17 @@ const FString* FConfigFile::FindValue(const FString& Section, const FString& Key
     {
         return nullptr;
     }
-    const auto* Entry = Found->FindByPredicate([&Key](const TPair<FString, FString>& E) { return E.Key == Key; });
+    const FValue* Entry = Found->FindByPredicate([&Key](const FValue& E) { return E.Key == Key; });
     return Entry ? &Entry->Value : nullptr;
+}
+
+int32 FConfigFile::FindValueLine(const FString& Section, const FString& Key, const FString& Value) const
+{
+    const FSection* Found = Sections.Find(Section);
+    const FValue* Entry =
+        Found ? Found->FindByPredicate([&](const FValue& E) { return E.Key == Key && E.Value.Equals(Value); })
+              : nullptr;
+    return Entry ? Entry->Line : 0;
 }
 
 TArray<FString> FConfigFile::FindValues(const FString& Section, const FString& Key) const

@@ -121,9 +121,9 @@ private:
     {
         const std::size_t Index = NumEntries;
         checkf(Index < ChunkSize * MaxChunks,
-               "the name table is full (%zu names); names are never freed, so make "
+               "the name table is full (%llu names); names are never freed, so make "
                "fewer distinct ones",
-               Index);
+               static_cast<unsigned long long>(Index));
         const std::size_t ChunkIndex = Index / ChunkSize;
         const FEntry** Chunk = Chunks[ChunkIndex].load(std::memory_order_relaxed);
         if (!Chunk)

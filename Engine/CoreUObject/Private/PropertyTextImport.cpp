@@ -1,3 +1,4 @@
+#include "Core/KeyValueReader.h"
 #include "Core/MathUtility.h"
 #include "Core/Text.h"
 #include "CoreUObject/Class.h"
@@ -23,12 +24,7 @@ FString Trimmed(const FString& Text)
 /** A string value may be quoted to keep surrounding spaces: "  Hello ". */
 FString Unquoted(const FString& Text)
 {
-    const FString Value = Trimmed(Text);
-    if (Value.Len() >= 2 && Value[0] == '"' && Value[Value.Len() - 1] == '"')
-    {
-        return Value.Mid(1, Value.Len() - 2);
-    }
-    return Value;
+    return FKeyValueReader::Unquote(Trimmed(Text));
 }
 
 bool IsNoneText(const FString& Text)

@@ -1,8 +1,8 @@
 #include "EnhancedInput/EnhancedPlayerInput.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/Pawn.h"
-#include "Engine/PlayerController.h"
+#include "Engine/GameFramework/Pawn.h"
+#include "Engine/GameFramework/PlayerController.h"
 #include "EnhancedInput/EnhancedInputComponent.h"
 #include "EnhancedInput/InputAction.h"
 #include "EnhancedInput/InputActionValue.h"

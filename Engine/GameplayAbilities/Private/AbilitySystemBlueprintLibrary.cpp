@@ -1,7 +1,7 @@
 #include "GameplayAbilities/AbilitySystemBlueprintLibrary.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/Actor.h"
+#include "Engine/GameFramework/Actor.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
 

@@ -1,7 +1,7 @@
 #include "GameplayAbilities/AbilitySystemGlobals.h"
 
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/Actor.h"
+#include "Engine/GameFramework/Actor.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/AbilitySystemInterface.h"
 #include "GameplayAbilities/GameplayAbilityActorInfo.h"

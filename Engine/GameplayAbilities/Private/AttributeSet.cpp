@@ -1,6 +1,6 @@
 #include "GameplayAbilities/AttributeSet.h"
 
-#include "Engine/Actor.h"
+#include "Engine/GameFramework/Actor.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
 
 UAttributeSet::UAttributeSet(const FObjectInitializer& ObjectInitializer)

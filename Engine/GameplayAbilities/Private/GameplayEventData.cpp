@@ -1,6 +1,6 @@
 #include "GameplayAbilities/GameplayEventData.h"
 
-#include "Engine/Actor.h"
+#include "Engine/GameFramework/Actor.h"
 
 void FGameplayEventData::BindReflection(TStructBinder<FGameplayEventData>& B)
 {

@@ -1,6 +1,7 @@
 #include "GameplayTags/GameplayTagsManager.h"
 
 #include "Core/Config.h"
+#include "Core/KeyValueReader.h"
 #include "Core/Paths.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
@@ -19,54 +20,20 @@ bool IsInvalidTagCharacter(char Character)
     return static_cast<unsigned char>(Character) < 0x20 || std::strchr(InvalidTagCharacters, Character) != nullptr;
 }
 
-/** Reads Key="Value" or Key=Value from the inside of a config struct text "(Tag="A.B",DevComment="...")". */
-bool FindStructField(const FString& StructText, const FString& Key, FString& OutValue)
+/** The tag and comment of a list entry "(Tag="A.B",DevComment="...")"; false when it does not read or names no tag. */
+bool ReadTagListEntry(const FString& Entry, FString& OutTag, FString& OutDevComment)
 {
-    const std::string& Text = StructText.ToStdString();
-    std::size_t Cursor = 0;
-    while (Cursor < Text.size())
+    TArray<TPair<FString, FString>> Fields;
+    const FString* Tag =
+        FKeyValueReader::ReadStructFields(Entry, Fields) ? FKeyValueReader::FindStructField(Fields, "Tag") : nullptr;
+    if (!Tag)
     {
-        while (Cursor < Text.size() && (Text[Cursor] == '(' || Text[Cursor] == ',' || Text[Cursor] == ' '))
-        {
-            ++Cursor;
-        }
-        const std::size_t Equals = Text.find('=', Cursor);
-        if (Equals == std::string::npos)
-        {
-            return false;
-        }
-        const FString FieldName = FString(Text.substr(Cursor, Equals - Cursor)).TrimStartAndEnd();
-        std::string Value;
-        Cursor = Equals + 1;
-        if (Cursor < Text.size() && Text[Cursor] == '"')
-        {
-            for (++Cursor; Cursor < Text.size() && Text[Cursor] != '"'; ++Cursor)
-            {
-                if (Text[Cursor] == '\\' && Cursor + 1 < Text.size())
-                {
-                    ++Cursor;
-                }
-                Value += Text[Cursor];
-            }
-            if (Cursor >= Text.size())
-            {
-                return false;
-            }
-            ++Cursor;
-        }
-        else
-        {
-            const std::size_t End = Text.find_first_of(",)", Cursor);
-            Value = Text.substr(Cursor, End == std::string::npos ? std::string::npos : End - Cursor);
-            Cursor = End == std::string::npos ? Text.size() : End;
-        }
-        if (FieldName == Key)
-        {
-            OutValue = FString(Value).TrimStartAndEnd();
-            return true;
-        }
+        return false;
     }
-    return false;
+    const FString* DevComment = FKeyValueReader::FindStructField(Fields, "DevComment");
+    OutTag = Tag->TrimStartAndEnd();
+    OutDevComment = DevComment ? DevComment->TrimStartAndEnd() : FString();
+    return true;
 }
 } // namespace
 
@@ -111,16 +78,16 @@ void UGameplayTagsManager::AddTagsFromConfig(const FConfigFile& ConfigFile)
     for (const FString& Entry : ConfigFile.FindValues(GameplayTagsSettingsSection, "GameplayTagList"))
     {
         FString TagString;
-        if (!FindStructField(Entry, "Tag", TagString) || !IsValidGameplayTagString(TagString))
+        FString DevComment;
+        if (!ReadTagListEntry(Entry, TagString, DevComment) || !IsValidGameplayTagString(TagString))
         {
-            std::fprintf(stderr,
-                         "Skipping the gameplay tag config entry %s: write it as "
-                         "(Tag=\"A.B\",DevComment=\"...\") with a valid tag name\n",
-                         *Entry);
+            FKeyValueReader::ReportSkipped(
+                ConfigFile.GetSourceName(),
+                ConfigFile.FindValueLine(GameplayTagsSettingsSection, "GameplayTagList", Entry),
+                "the gameplay tag entry " + Entry +
+                    ": write it as (Tag=\"A.B\",DevComment=\"...\") with a valid tag name");
             continue;
         }
-        FString DevComment;
-        FindStructField(Entry, "DevComment", DevComment);
         FGameplayTagNode* Node = FindOrAddNode(TagString);
         Node->bIsExplicitTag = true;
         if (Node->DevComment.IsEmpty())

@@ -1,9 +1,5 @@
 #include "ConsoleInput.h"
 
-#include <cerrno>
-#include <poll.h>
-#include <unistd.h>
-
 namespace
 {
 /** More than a console line ever needs; a longer one is cut into pieces of this size. */
@@ -12,31 +8,7 @@ constexpr std::size_t MaxLineBytes = 4096;
 
 void FConsoleInput::Poll(TArray<FString>& OutLines)
 {
-    while (!bEnded)
-    {
-        pollfd Descriptor{STDIN_FILENO, POLLIN, 0};
-        const int Ready = ::poll(&Descriptor, 1, 0);
-        if (Ready < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (Ready <= 0 || (Descriptor.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0)
-        {
-            break;
-        }
-        char Buffer[1024];
-        const ssize_t Read = ::read(STDIN_FILENO, Buffer, sizeof(Buffer));
-        if (Read < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (Read <= 0)
-        {
-            bEnded = true;
-            break;
-        }
-        Pending.append(Buffer, static_cast<std::size_t>(Read));
-    }
+    ReadAvailable();
     std::size_t Start = 0;
     for (std::size_t End = Pending.find('\n'); End != std::string::npos; End = Pending.find('\n', Start))
     {

@@ -7,9 +7,10 @@
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/Engine.h"
-#include "Engine/GameEngine.h"
-#include "Engine/World.h"
+#include "Engine/Application/Engine.h"
+#include "Engine/Application/GameEngine.h"
+#include "Engine/Assets/MapLoader.h"
+#include "Engine/World/World.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -203,6 +204,19 @@ int32 FEngineLoop::PreInit(int32 ArgC, const char* const* ArgV)
 
     ProcessNewlyLoadedUObjects();
     GConfig->LoadProjectConfig(FPaths::ProjectConfigDir());
+    FString MapPath;
+    GConfig->GetString("/Script/EngineSettings.GameMapsSettings", "GameDefaultMap", MapPath, GEngineIni);
+    if (const FString Problem =
+            MapPath.TrimStartAndEnd().IsEmpty() ? FString() : FMapLoader::DescribeMapProblem(MapPath.TrimStartAndEnd());
+        !Problem.IsEmpty())
+    {
+        std::fprintf(stderr,
+                     "Cannot start: the default map [/Script/EngineSettings.GameMapsSettings] GameDefaultMap=%s of "
+                     "%s does not load: %s.\nFix the map or the setting, or point at another project with "
+                     "-ProjectDir=<folder>.\n",
+                     *MapPath.TrimStartAndEnd(), *AbsoluteFolder(ConfigFile), *Problem);
+        return StartupErrorExitCode;
+    }
     return 0;
 }
 

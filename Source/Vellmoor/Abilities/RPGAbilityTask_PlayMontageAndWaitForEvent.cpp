@@ -2,9 +2,9 @@
 
 #include "Abilities/RPGAbilitySystemComponent.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/AnimInstance.h"
-#include "Engine/AnimMontage.h"
-#include "Engine/Character.h"
+#include "Engine/Animation/AnimInstance.h"
+#include "Engine/Animation/AnimMontage.h"
+#include "Engine/GameFramework/Character.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/GameplayAbility.h"
 #include "GameplayAbilities/GameplayAbilityActorInfo.h"

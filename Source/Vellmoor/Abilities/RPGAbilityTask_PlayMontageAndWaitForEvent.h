@@ -4,7 +4,7 @@
 #include "Core/Name.h"
 #include "Core/UnrealString.h"
 #include "CoreUObject/DelegateHandle.h"
-#include "Engine/AnimMontageInstance.h"
+#include "Engine/Animation/AnimMontageInstance.h"
 #include "GameplayAbilities/AbilityTask.h"
 #include "GameplayTags/GameplayTagContainer.h"
 

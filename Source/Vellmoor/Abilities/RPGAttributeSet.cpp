@@ -2,9 +2,9 @@
 
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/Replication.h"
-#include "Engine/Controller.h"
-#include "Engine/HitResult.h"
-#include "Engine/PlayerController.h"
+#include "Engine/GameFramework/Controller.h"
+#include "Engine/Collision/HitResult.h"
+#include "Engine/GameFramework/PlayerController.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/GameplayEffectModCallbackData.h"
 #include "GameplayAbilities/GameplayEffectSpec.h"

@@ -2,7 +2,7 @@
 
 #include "Core/Config.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/HitResult.h"
+#include "Engine/Collision/HitResult.h"
 #include "GameplayAbilities/GameplayEffectSpec.h"
 #include "RPGItemSlot.h"
 #include "Vellmoor.h"

@@ -2,7 +2,7 @@
 
 #include "Abilities/RPGGameplayEffectContainerSpec.h"
 #include "Core/UnrealString.h"
-#include "Engine/BlueprintFunctionLibrary.h"
+#include "Engine/GameFramework/BlueprintFunctionLibrary.h"
 #include "GameplayAbilities/ActiveGameplayEffectHandle.h"
 
 struct FRPGItemSlot;

@@ -3,7 +3,7 @@
 #include "Abilities/RPGAbilitySystemComponent.h"
 #include "Abilities/RPGTargetType.h"
 #include "Characters/RPGCharacterBase.h"
-#include "Engine/HitResult.h"
+#include "Engine/Collision/HitResult.h"
 #include "GameplayAbilities/GameplayEventData.h"
 #include "Vellmoor.h"
 

@@ -2,7 +2,7 @@
 
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/HitResult.h"
+#include "Engine/Collision/HitResult.h"
 #include "GameplayAbilities/GameplayEventData.h"
 #include "Vellmoor.h"
 

@@ -1,7 +1,7 @@
 #include "Abilities/RPGTargetType_UseEventData.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/HitResult.h"
+#include "Engine/Collision/HitResult.h"
 #include "GameplayAbilities/GameplayEventData.h"
 #include "Vellmoor.h"
 

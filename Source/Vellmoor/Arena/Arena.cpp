@@ -2,12 +2,12 @@
 
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/BillboardComponent.h"
-#include "Engine/BoxComponent.h"
-#include "Engine/CapsuleComponent.h"
-#include "Engine/Engine.h"
-#include "Engine/HitResult.h"
-#include "Engine/World.h"
+#include "Engine/Components/BillboardComponent.h"
+#include "Engine/Components/BoxComponent.h"
+#include "Engine/Components/CapsuleComponent.h"
+#include "Engine/Application/Engine.h"
+#include "Engine/Collision/HitResult.h"
+#include "Engine/World/World.h"
 #include "Vellmoor.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "Arena/EnemyStruct.h"
 #include "Core/Rotator.h"
 #include "CoreUObject/SubclassOf.h"
-#include "Engine/Actor.h"
+#include "Engine/GameFramework/Actor.h"
 
 class ACharacter;
 class UBillboardComponent;

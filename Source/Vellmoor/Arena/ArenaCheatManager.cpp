@@ -4,8 +4,8 @@
 #include "Arena/ArenaManager.h"
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/GameplayStatics.h"
-#include "Engine/TimerManager.h"
+#include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/Timers/TimerManager.h"
 #include "RPGPlayerControllerBase.h"
 #include "Vellmoor.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/CheatManager.h"
+#include "Engine/GameFramework/CheatManager.h"
 
 class AArena;
 class AArenaManager;

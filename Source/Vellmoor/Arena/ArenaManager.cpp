@@ -2,7 +2,7 @@
 
 #include "Arena/Arena.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/GameplayStatics.h"
+#include "Engine/GameFramework/GameplayStatics.h"
 #include "Vellmoor.h"
 
 IMPLEMENT_CLASS(AArenaManager, VELLMOOR_PACKAGE)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Array.h"
-#include "Engine/Actor.h"
+#include "Engine/GameFramework/Actor.h"
 
 class AArena;
 

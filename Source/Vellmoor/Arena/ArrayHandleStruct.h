@@ -2,8 +2,8 @@
 
 #include "Core/Array.h"
 #include "CoreUObject/ClassMacros.h"
-#include "Engine/TimerHandle.h"
-#include "Engine/TimerManager.h"
+#include "Engine/Timers/TimerHandle.h"
+#include "Engine/Timers/TimerManager.h"
 
 template <typename T>
 class TStructBinder;

@@ -3,7 +3,7 @@
 #include "Arena/ArrayHandleStruct.h"
 #include "Arena/SpawnInfo.h"
 #include "CoreUObject/SubclassOf.h"
-#include "Engine/Character.h"
+#include "Engine/GameFramework/Character.h"
 
 /** One entry of an arena: which character class to spawn, how, and the entry's timers. */
 struct FEnemyStruct

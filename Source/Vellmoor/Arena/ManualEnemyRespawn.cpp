@@ -2,9 +2,9 @@
 
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/Engine.h"
-#include "Engine/GameplayStatics.h"
-#include "Engine/World.h"
+#include "Engine/Application/Engine.h"
+#include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/World/World.h"
 #include "Vellmoor.h"
 
 IMPLEMENT_CLASS(AManualEnemyRespawn, VELLMOOR_PACKAGE)

@@ -1,7 +1,7 @@
 #include "Arena/SpawnInfo.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/Actor.h"
+#include "Engine/GameFramework/Actor.h"
 #include "Vellmoor.h"
 
 IMPLEMENT_STRUCT(FSpawnInfo, VELLMOOR_PACKAGE)

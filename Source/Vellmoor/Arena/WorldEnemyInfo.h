@@ -3,7 +3,7 @@
 #include "Core/Rotator.h"
 #include "Core/Vector.h"
 #include "CoreUObject/SubclassOf.h"
-#include "Engine/Character.h"
+#include "Engine/GameFramework/Character.h"
 
 template <typename T>
 class TStructBinder;

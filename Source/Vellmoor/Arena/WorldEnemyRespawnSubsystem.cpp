@@ -2,8 +2,8 @@
 
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/GameplayStatics.h"
-#include "Engine/World.h"
+#include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/World/World.h"
 #include "Vellmoor.h"
 
 IMPLEMENT_CLASS(UWorldEnemyRespawnSubsystem, VELLMOOR_PACKAGE)

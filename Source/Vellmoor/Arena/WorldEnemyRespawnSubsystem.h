@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Arena/WorldEnemyInfo.h"
-#include "Engine/WorldSubsystem.h"
+#include "Engine/World/WorldSubsystem.h"
 
 class AActor;
 class ARPGCharacterBase;

@@ -2,7 +2,7 @@
 
 #include "Characters/TaggedInputAction.h"
 #include "Core/Array.h"
-#include "Engine/DataAsset.h"
+#include "Engine/Assets/DataAsset.h"
 
 struct FGameplayTag;
 class UInputAction;

@@ -3,8 +3,8 @@
 #include "Abilities/RPGGameplayAbility.h"
 #include "Core/Text.h"
 #include "CoreUObject/SubclassOf.h"
-#include "Engine/DataAsset.h"
-#include "Engine/SlateBrush.h"
+#include "Engine/Assets/DataAsset.h"
+#include "Engine/Slate/SlateBrush.h"
 
 /**
  * The base of every item: content makes potion, skill, token and weapon assets from the four concrete classes,

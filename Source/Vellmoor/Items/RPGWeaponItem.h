@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreUObject/SubclassOf.h"
-#include "Engine/Actor.h"
+#include "Engine/GameFramework/Actor.h"
 #include "Items/RPGItem.h"
 
 /** A weapon: an item of type "Weapon"; it grants its ability at its own AbilityLevel. */

@@ -182,6 +182,25 @@ TEST(FConfigFileTest, RandomBytesNeverBreakTheParser)
     }
 }
 
+TEST_F(ConfigFilesTest, ValuesRememberTheFileAndLineTheyCameFrom)
+{
+    // What a reader of a value (the gameplay tag list, the asset types to scan) names when the value is bad.
+    FConfigFile File;
+    const FString Path = Write("Tags.ini", "; tags\r\n"
+                                           "[Tags]\r\n"
+                                           "+List=(Tag=\"A\")\r\n"
+                                           "\r\n"
+                                           "+List=(Tag=\"B\"\r\n"
+                                           "Single=\"quoted\"\r\n");
+    ASSERT_TRUE(File.Load(Path));
+    EXPECT_EQ(File.GetSourceName(), Path);
+    EXPECT_EQ(File.FindValueLine("Tags", "List", "(Tag=\"A\")"), 3);
+    EXPECT_EQ(File.FindValueLine("Tags", "List", "(Tag=\"B\""), 5);
+    EXPECT_EQ(File.FindValueLine("Tags", "Single", "quoted"), 6) << "the value as stored, without its quotes";
+    EXPECT_EQ(File.FindValueLine("Tags", "List", "(Tag=\"C\")"), 0);
+    EXPECT_EQ(File.FindValueLine("Other", "List", "(Tag=\"A\")"), 0);
+}
+
 TEST_F(ConfigFilesTest, LoadReadsAFileAndReportsAMissingOne)
 {
     FConfigFile File;

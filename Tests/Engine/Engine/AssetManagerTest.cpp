@@ -1,7 +1,7 @@
 #include "AssetTestTypes.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/PrimaryAssetTypeInfo.h"
+#include "Engine/Assets/PrimaryAssetTypeInfo.h"
 #include "TempProject.h"
 #include "TestWorld.h"
 

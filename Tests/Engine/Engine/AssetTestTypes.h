@@ -2,10 +2,10 @@
 
 #include "Core/Text.h"
 #include "CoreUObject/SubclassOf.h"
-#include "Engine/Actor.h"
-#include "Engine/AssetManager.h"
-#include "Engine/DataAsset.h"
-#include "Engine/EngineTypes.h"
+#include "Engine/GameFramework/Actor.h"
+#include "Engine/Assets/AssetManager.h"
+#include "Engine/Assets/DataAsset.h"
+#include "Engine/World/EngineTypes.h"
 
 class UTestNoteAsset;
 

@@ -1,9 +1,9 @@
 #include "TestWorld.h"
 
-#include "Engine/Actor.h"
-#include "Engine/BoxComponent.h"
-#include "Engine/HitResult.h"
-#include "Engine/SceneComponent.h"
+#include "Engine/GameFramework/Actor.h"
+#include "Engine/Components/BoxComponent.h"
+#include "Engine/Collision/HitResult.h"
+#include "Engine/Components/SceneComponent.h"
 
 #include <gtest/gtest.h>
 

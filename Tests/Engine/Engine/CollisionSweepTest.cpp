@@ -1,9 +1,9 @@
 #include "CollisionTestActors.h"
-#include "Engine/BoxComponent.h"
-#include "Engine/CollisionQueryParams.h"
-#include "Engine/CollisionShape.h"
-#include "Engine/HitResult.h"
-#include "Engine/StaticMesh.h"
+#include "Engine/Components/BoxComponent.h"
+#include "Engine/Collision/CollisionQueryParams.h"
+#include "Engine/Collision/CollisionShape.h"
+#include "Engine/Collision/HitResult.h"
+#include "Engine/Materials/StaticMesh.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>

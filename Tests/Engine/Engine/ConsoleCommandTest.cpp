@@ -1,11 +1,11 @@
 #include "CoreUObject/Registration.h"
-#include "Engine/CheatManager.h"
-#include "Engine/Engine.h"
-#include "Engine/GameModeBase.h"
-#include "Engine/GameStateBase.h"
-#include "Engine/PlayerController.h"
-#include "Engine/SlateApplication.h"
-#include "Engine/World.h"
+#include "Engine/GameFramework/CheatManager.h"
+#include "Engine/Application/Engine.h"
+#include "Engine/GameFramework/GameModeBase.h"
+#include "Engine/GameFramework/GameStateBase.h"
+#include "Engine/GameFramework/PlayerController.h"
+#include "Engine/Slate/SlateApplication.h"
+#include "Engine/World/World.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>

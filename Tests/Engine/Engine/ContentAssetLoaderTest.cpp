@@ -1,9 +1,9 @@
-#include "Engine/ContentAssetLoader.h"
+#include "Engine/Assets/ContentAssetLoader.h"
 #include "AssetTestTypes.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/Pawn.h"
-#include "Engine/SoftObjectPath.h"
+#include "Engine/GameFramework/Pawn.h"
+#include "Engine/Assets/SoftObjectPath.h"
 #include "TempProject.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +166,33 @@ TEST_F(ContentAssetLoaderTest, FilesThatDoNotReadAsAWholeLoadNothing)
         EXPECT_EQ(FContentAssetLoader::ReadAssetClass(FString("/Game/Broken/" + Name)), nullptr) << Name;
     }
     EXPECT_EQ(Load("/Game/Broken/Missing"), nullptr) << "no file";
+}
+
+TEST_F(ContentAssetLoaderTest, FaultsAreReportedWithTheFileAndLine)
+{
+    Project.Write("Content/Food/Broth.asset", "Class=/Game/Tests.TestRecipeAsset\n"
+                                              "; a comment\n"
+                                              "Servings 3\n");
+    Project.Write("Content/Food/Salad.asset", "Class=/Game/Tests.TestRecipeAsset\n"
+                                              "\n"
+                                              "Servings=lots\n"
+                                              "Calories=9000\n"
+                                              "Category=Salad\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Load("/Game/Food/Broth"), nullptr);
+    UTestRecipeAsset* Salad = Load("/Game/Food/Salad");
+    const std::string Messages = testing::internal::GetCapturedStderr();
+    ASSERT_NE(Salad, nullptr);
+    EXPECT_EQ(Salad->Category, FName("Salad"));
+    for (const char* Expected : {
+             "Content/Food/Broth.asset:3: not Key=Value; skipped",
+             "Content/Food/Broth.asset: the whole asset: it does not read as a whole; skipped",
+             "Content/Food/Salad.asset:3: Servings=lots is not a value of type",
+             "Content/Food/Salad.asset:4: TestRecipeAsset has no editable property Calories; skipped",
+         })
+    {
+        EXPECT_NE(Messages.find(Expected), std::string::npos) << Expected << "\nin:\n" << Messages;
+    }
 }
 
 TEST_F(ContentAssetLoaderTest, PathsThatLeaveContentOrAreNotPlainNamesLoadNothing)

@@ -1,5 +1,5 @@
 #include "CoreUObject/WeakObjectPtr.h"
-#include "Engine/Actor.h"
+#include "Engine/GameFramework/Actor.h"
 #include "TempProject.h"
 #include "TestWorld.h"
 

@@ -1,7 +1,7 @@
 #include "EngineTestActors.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/Controller.h"
+#include "Engine/GameFramework/Controller.h"
 
 IMPLEMENT_CLASS(ATimerProbe, "/Script/EngineTests")
 IMPLEMENT_CLASS(ALifecycleProbe, "/Script/EngineTests")

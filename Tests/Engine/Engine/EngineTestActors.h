@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/ActorComponent.h"
-#include "Engine/Character.h"
-#include "Engine/TimerManager.h"
+#include "Engine/Components/ActorComponent.h"
+#include "Engine/GameFramework/Character.h"
+#include "Engine/Timers/TimerManager.h"
 
 /** Appends to a log that the test owns; the actor only points at it. */
 class ATimerProbe : public AActor

@@ -1,10 +1,12 @@
-#include "Engine/MapLoader.h"
+#include "Engine/Assets/MapLoader.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/Actor.h"
-#include "Engine/SceneComponent.h"
+#include "Engine/GameFramework/Actor.h"
+#include "Engine/Components/SceneComponent.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace
 {
@@ -90,5 +92,34 @@ TEST(MapLoader, DamagedSectionsAreSkippedAndBadPathsLoadNothing)
     {
         EXPECT_EQ(FMapLoader::LoadMap(World.Get(), Path), 0) << Path;
     }
+}
+TEST(MapLoader, EachFaultIsReportedWithTheMapAndItsLine)
+{
+    FTestWorld World;
+    testing::internal::CaptureStderr();
+    const int32 Placed = FMapLoader::LoadMapText(World.Get(),
+                                                 "[Actor]\n"
+                                                 "Class=/Script/EngineTests.MapTestActor\n"
+                                                 "Location=1,2\n"
+                                                 "Strength=lots\n"
+                                                 "Serv ings=3\n"
+                                                 "[Level]\n"
+                                                 "Anything=1\n"
+                                                 "[Actor]\n"
+                                                 "Name=NoClass\n",
+                                                 "/Game/Maps/Test");
+    const std::string Messages = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Placed, 1);
+    for (const char* Expected : {
+             "/Game/Maps/Test:3: Location=1,2 is not three numbers; skipped",
+             "/Game/Maps/Test:4: Strength=lots is not a value of type",
+             "/Game/Maps/Test:5: the key \"Serv ings\" is not a name",
+             "/Game/Maps/Test:6: the unknown section [Level] and its lines; skipped",
+             "/Game/Maps/Test:8: an actor without a known actor class; skipped",
+         })
+    {
+        EXPECT_NE(Messages.find(Expected), std::string::npos) << Expected << "\nin:\n" << Messages;
+    }
+    EXPECT_EQ(Messages.find(":7:"), std::string::npos) << "the lines of a skipped section go with it";
 }
 } // namespace

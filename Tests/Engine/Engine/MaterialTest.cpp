@@ -1,7 +1,7 @@
-#include "Engine/Material.h"
+#include "Engine/Materials/Material.h"
 #include "CollisionTestActors.h"
-#include "Engine/MaterialInstanceDynamic.h"
-#include "Engine/StaticMesh.h"
+#include "Engine/Materials/MaterialInstanceDynamic.h"
+#include "Engine/Materials/StaticMesh.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>

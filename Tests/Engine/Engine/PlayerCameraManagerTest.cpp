@@ -1,7 +1,7 @@
-#include "Engine/PlayerCameraManager.h"
+#include "Engine/GameFramework/PlayerCameraManager.h"
 #include "CollisionTestActors.h"
-#include "Engine/Character.h"
-#include "Engine/PlayerController.h"
+#include "Engine/GameFramework/Character.h"
+#include "Engine/GameFramework/PlayerController.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "TestWorld.h"
 
-#include "Engine/Actor.h"
-#include "Engine/SceneComponent.h"
+#include "Engine/GameFramework/Actor.h"
+#include "Engine/Components/SceneComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "CoreUObject/WeakObjectPtr.h"
-#include "Engine/Actor.h"
-#include "Engine/SceneComponent.h"
-#include "Engine/WorldSubsystem.h"
+#include "Engine/GameFramework/Actor.h"
+#include "Engine/Components/SceneComponent.h"
+#include "Engine/World/WorldSubsystem.h"
 #include "EngineTestActors.h"
 
 #include <gtest/gtest.h>

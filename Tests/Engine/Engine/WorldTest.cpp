@@ -1,8 +1,8 @@
 #include "EngineTestActors.h"
 #include "TestWorld.h"
 
-#include "Engine/GameplayStatics.h"
-#include "Engine/TimerManager.h"
+#include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/Timers/TimerManager.h"
 
 #include <gtest/gtest.h>
 

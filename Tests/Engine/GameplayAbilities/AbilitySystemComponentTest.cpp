@@ -1,9 +1,9 @@
 #include "AbilityTestTypes.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/AIController.h"
-#include "Engine/CharacterMovementComponent.h"
-#include "Engine/HitResult.h"
-#include "Engine/PlayerController.h"
+#include "Engine/GameFramework/AIController.h"
+#include "Engine/Components/CharacterMovementComponent.h"
+#include "Engine/Collision/HitResult.h"
+#include "Engine/GameFramework/PlayerController.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
 #include "TestWorld.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Actor.h"
-#include "Engine/Character.h"
+#include "Engine/GameFramework/Actor.h"
+#include "Engine/GameFramework/Character.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/AbilitySystemInterface.h"
 #include "GameplayAbilities/AttributeSet.h"

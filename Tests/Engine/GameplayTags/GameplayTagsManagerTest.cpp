@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 TEST(GameplayTagsManager, NativeTagRegistersItsParentsAndKeepsItsComment)
@@ -117,6 +119,25 @@ TEST(GameplayTagsManager, ConfigListsTagsWithCommentsAndSkipsBadEntries)
     EXPECT_NE(Manager.FindTagNode(FName("Config.Plain")), nullptr);
     EXPECT_EQ(Manager.FindTagNode(FName("Config.Unclosed")), nullptr);
     EXPECT_EQ(Manager.FindTagNode(FName("Config.Broken")), nullptr);
+}
+
+TEST(GameplayTagsManager, ABadTagEntryIsReportedWithTheFileAndLine)
+{
+    FConfigFile Config;
+    Config.ParseText("[/Script/GameplayTags.GameplayTagsSettings]\n"
+                     "+GameplayTagList=(Tag=\"Reported.Good\")\n"
+                     "\n"
+                     "+GameplayTagList=(Tag=\"Reported.Junk\",Junk)\n",
+                     "DefaultGameplayTags.ini");
+    testing::internal::CaptureStderr();
+    UGameplayTagsManager::Get().AddTagsFromConfig(Config);
+    const std::string Messages = testing::internal::GetCapturedStderr();
+    EXPECT_NE(UGameplayTagsManager::Get().FindTagNode(FName("Reported.Good")), nullptr);
+    EXPECT_EQ(UGameplayTagsManager::Get().FindTagNode(FName("Reported.Junk")), nullptr)
+        << "an entry that does not read as a whole is skipped whole";
+    EXPECT_NE(Messages.find("DefaultGameplayTags.ini:4: the gameplay tag entry (Tag=\"Reported.Junk\",Junk)"),
+              std::string::npos)
+        << Messages;
 }
 
 TEST(GameplayTagsReflection, TagStructuresAreRegisteredInTheirPackage)

@@ -1,7 +1,7 @@
 #include "SaveGameTestTypes.h"
 
-#include "Engine/AsyncSaveGameQueue.h"
-#include "Engine/GameplayStatics.h"
+#include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/SaveGame/AsyncSaveGameQueue.h"
 #include "TemporarySavedDir.h"
 #include "TestWorld.h"
 

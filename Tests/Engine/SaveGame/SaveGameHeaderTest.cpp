@@ -1,8 +1,8 @@
 #include "SaveGameTestTypes.h"
 
 #include "Core/Paths.h"
-#include "Engine/GameplayStatics.h"
-#include "Engine/SaveGameHeader.h"
+#include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/SaveGame/SaveGameHeader.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>

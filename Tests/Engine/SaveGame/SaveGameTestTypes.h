@@ -4,7 +4,7 @@
 #include "Core/Text.h"
 #include "CoreUObject/EnumReflection.h"
 #include "CoreUObject/PrimaryAssetId.h"
-#include "Engine/SaveGame.h"
+#include "Engine/SaveGame/SaveGame.h"
 
 enum class ESaveGameTestMood : uint8
 {

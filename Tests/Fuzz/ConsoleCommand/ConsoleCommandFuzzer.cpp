@@ -5,9 +5,9 @@
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Package.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/AsyncSaveGameQueue.h"
-#include "Engine/GameEngine.h"
-#include "Engine/World.h"
+#include "Engine/Application/GameEngine.h"
+#include "Engine/SaveGame/AsyncSaveGameQueue.h"
+#include "Engine/World/World.h"
 
 #include <sstream>
 

@@ -5,8 +5,8 @@
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Package.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/ContentAssetLoader.h"
-#include "Engine/DataAsset.h"
+#include "Engine/Assets/ContentAssetLoader.h"
+#include "Engine/Assets/DataAsset.h"
 
 namespace
 {

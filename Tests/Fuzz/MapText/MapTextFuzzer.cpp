@@ -2,8 +2,8 @@
 #include "FuzzProject.h"
 
 #include "CoreUObject/GarbageCollection.h"
-#include "Engine/Actor.h"
-#include "Engine/MapLoader.h"
+#include "Engine/Assets/MapLoader.h"
+#include "Engine/GameFramework/Actor.h"
 #include "TestWorld.h"
 
 #include <string>

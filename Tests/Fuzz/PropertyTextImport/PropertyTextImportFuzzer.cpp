@@ -9,8 +9,8 @@
 #include "CoreUObject/Property.h"
 #include "CoreUObject/PropertyTypes.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/ContentAssetLoader.h"
-#include "Engine/DataAsset.h"
+#include "Engine/Assets/ContentAssetLoader.h"
+#include "Engine/Assets/DataAsset.h"
 #include "Items/RPGWeaponItem.h"
 
 #include <utility>

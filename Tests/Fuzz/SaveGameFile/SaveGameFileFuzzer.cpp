@@ -6,9 +6,9 @@
 #include "Core/MemoryWriter.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/GarbageCollection.h"
-#include "Engine/GameplayStatics.h"
-#include "Engine/SaveGameHeader.h"
-#include "Engine/SaveGameSystem.h"
+#include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/SaveGame/SaveGameHeader.h"
+#include "Engine/SaveGame/SaveGameSystem.h"
 
 namespace
 {

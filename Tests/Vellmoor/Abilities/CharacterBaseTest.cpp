@@ -2,9 +2,9 @@
 #include "CoreUObject/Class.h"
 #include "CoreUObject/Property.h"
 #include "CoreUObject/Replication.h"
-#include "Engine/AIController.h"
-#include "Engine/CharacterMovementComponent.h"
-#include "Engine/PlayerController.h"
+#include "Engine/GameFramework/AIController.h"
+#include "Engine/Components/CharacterMovementComponent.h"
+#include "Engine/GameFramework/PlayerController.h"
 
 namespace
 {

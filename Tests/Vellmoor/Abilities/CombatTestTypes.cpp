@@ -1,7 +1,7 @@
 #include "CombatTestTypes.h"
 
 #include "Abilities/RPGDamageExecution.h"
-#include "Engine/CharacterMovementComponent.h"
+#include "Engine/Components/CharacterMovementComponent.h"
 #include "GameplayTags/GameplayTagsManager.h"
 
 #include <limits>

@@ -3,7 +3,7 @@
 #include "Abilities/RPGAbilitySystemComponent.h"
 #include "Abilities/RPGAttributeSet.h"
 #include "Characters/RPGCharacterBase.h"
-#include "Engine/HitResult.h"
+#include "Engine/Collision/HitResult.h"
 #include "GameplayAbilities/GameplayEffect.h"
 #include "GameplayTags/GameplayTagContainer.h"
 

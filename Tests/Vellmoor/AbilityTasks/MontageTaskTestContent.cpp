@@ -1,10 +1,10 @@
 #include "MontageTaskTestContent.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/AnimInstance.h"
-#include "Engine/AnimMontage.h"
-#include "Engine/SkeletalMeshComponent.h"
-#include "Engine/World.h"
+#include "Engine/Animation/AnimInstance.h"
+#include "Engine/Animation/AnimMontage.h"
+#include "Engine/Components/SkeletalMeshComponent.h"
+#include "Engine/World/World.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayTags/GameplayTagsManager.h"
 

@@ -4,7 +4,7 @@
 #include "Abilities/RPGGameplayAbility.h"
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/WeakObjectPtr.h"
-#include "Engine/Character.h"
+#include "Engine/GameFramework/Character.h"
 #include "GameplayAbilities/AbilitySystemInterface.h"
 #include "GameplayAbilities/GameplayEventData.h"
 #include "GameplayTags/GameplayTagContainer.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/AnimInstance.h"
-#include "Engine/AnimMontage.h"
-#include "Engine/SkeletalMeshComponent.h"
+#include "Engine/Animation/AnimInstance.h"
+#include "Engine/Animation/AnimMontage.h"
+#include "Engine/Components/SkeletalMeshComponent.h"
 #include "GameplayAbilities/AbilitySystemBlueprintLibrary.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/GameplayAbilitySpec.h"

@@ -2,7 +2,7 @@
 
 #include "AddToRootActor.h"
 #include "CoreUObject/WeakObjectPtr.h"
-#include "Engine/GameModeBase.h"
+#include "Engine/GameFramework/GameModeBase.h"
 #include "VellmoorGameModeBase.h"
 
 #include <gtest/gtest.h>

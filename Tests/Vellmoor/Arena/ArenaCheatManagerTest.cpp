@@ -4,9 +4,9 @@
 #include "ArenaTestContent.h"
 #include "CoreUObject/Enum.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/BoxComponent.h"
-#include "Engine/Engine.h"
-#include "Engine/World.h"
+#include "Engine/Components/BoxComponent.h"
+#include "Engine/Application/Engine.h"
+#include "Engine/World/World.h"
 #include "RPGPlayerControllerBase.h"
 
 #include <gtest/gtest.h>

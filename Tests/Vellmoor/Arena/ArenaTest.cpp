@@ -1,9 +1,9 @@
 #include "ArenaTestContent.h"
 
-#include "Engine/BillboardComponent.h"
-#include "Engine/BoxComponent.h"
-#include "Engine/TimerManager.h"
-#include "Engine/World.h"
+#include "Engine/Components/BillboardComponent.h"
+#include "Engine/Components/BoxComponent.h"
+#include "Engine/Timers/TimerManager.h"
+#include "Engine/World/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ArenaTestContent.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/CapsuleComponent.h"
-#include "Engine/Engine.h"
-#include "Engine/SceneComponent.h"
+#include "Engine/Components/CapsuleComponent.h"
+#include "Engine/Application/Engine.h"
+#include "Engine/Components/SceneComponent.h"
 
 IMPLEMENT_CONTENT_CLASS(AArenaTestEnemy, "/Game/Tests")
 IMPLEMENT_CONTENT_CLASS(AArenaTestWideEnemy, "/Game/Tests")

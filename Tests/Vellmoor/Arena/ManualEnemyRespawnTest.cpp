@@ -2,7 +2,7 @@
 #include "TestWorld.h"
 
 #include "Arena/ManualEnemyRespawn.h"
-#include "Engine/Engine.h"
+#include "Engine/Application/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "CoreUObject/Property.h"
 #include "CoreUObject/ScriptStruct.h"
 #include "CoreUObject/WeakObjectPtr.h"
-#include "Engine/GameplayStatics.h"
-#include "Engine/Pawn.h"
+#include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/GameFramework/Pawn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Characters/RPGCharacterBase.h"
-#include "Engine/CharacterMovementComponent.h"
+#include "Engine/Components/CharacterMovementComponent.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "CharacterAbilitiesTestContent.h"
 #include "CoreUObject/Function.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/AIController.h"
+#include "Engine/GameFramework/AIController.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/GameplayEffectQuery.h"
 #include "Items/RPGPotionItem.h"

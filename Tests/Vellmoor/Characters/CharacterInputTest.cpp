@@ -1,6 +1,6 @@
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/Function.h"
-#include "Engine/CharacterMovementComponent.h"
+#include "Engine/Components/CharacterMovementComponent.h"
 #include "InputTestFixture.h"
 
 #include <gtest/gtest.h>

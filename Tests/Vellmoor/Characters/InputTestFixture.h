@@ -5,7 +5,7 @@
 #include "Characters/RPGInputConfig.h"
 #include "Characters/RPGNativeInputTags.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/PlayerController.h"
+#include "Engine/GameFramework/PlayerController.h"
 #include "EnhancedInput/InputAction.h"
 #include "InputTestContent.h"
 #include "InputTestEnvironment.h"

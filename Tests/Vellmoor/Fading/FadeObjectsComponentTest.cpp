@@ -1,12 +1,12 @@
 #include "FadingTestContent.h"
 
 #include "CoreUObject/Property.h"
-#include "Engine/Material.h"
-#include "Engine/MaterialInstanceDynamic.h"
-#include "Engine/PlayerCameraManager.h"
-#include "Engine/PlayerController.h"
-#include "Engine/StaticMesh.h"
-#include "Engine/TimerManager.h"
+#include "Engine/Materials/Material.h"
+#include "Engine/Materials/MaterialInstanceDynamic.h"
+#include "Engine/GameFramework/PlayerCameraManager.h"
+#include "Engine/GameFramework/PlayerController.h"
+#include "Engine/Materials/StaticMesh.h"
+#include "Engine/Timers/TimerManager.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Characters/RPGNativeInputTags.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/Pawn.h"
+#include "Engine/GameFramework/Pawn.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
 #include "GameplayTags/GameplayTagsManager.h"
 #include "Items/RPGPotionItem.h"

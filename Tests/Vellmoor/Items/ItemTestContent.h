@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/DataAsset.h"
+#include "Engine/Assets/DataAsset.h"
 #include "Items/RPGItem.h"
 #include "RPGAssetManager.h"
 

@@ -4,9 +4,9 @@
 #include "Core/MemoryWriter.h"
 #include "CoreUObject/PropertyTypes.h"
 #include "CoreUObject/TaggedPropertySerialization.h"
-#include "Engine/GameplayStatics.h"
-#include "Engine/SaveGameHeader.h"
-#include "Engine/SaveGameSystem.h"
+#include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/SaveGame/SaveGameHeader.h"
+#include "Engine/SaveGame/SaveGameSystem.h"
 #include "TemporarySavedDir.h"
 #include "TestWorld.h"
 

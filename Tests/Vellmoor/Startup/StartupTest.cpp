@@ -2,11 +2,12 @@
 #include "BP_PlayerCharacter.h"
 #include "Core/Config.h"
 #include "Core/Paths.h"
+#include "Core/PlatformFile.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/GameEngine.h"
-#include "Engine/LocalPlayer.h"
-#include "Engine/World.h"
+#include "Engine/Application/GameEngine.h"
+#include "Engine/GameFramework/LocalPlayer.h"
+#include "Engine/World/World.h"
 #include "GA_SwordSwing.h"
 #include "RPGGameInstanceBase.h"
 #include "RPGPlayerControllerBase.h"
@@ -29,10 +30,10 @@ class GameStartup : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string Pattern = (std::filesystem::temp_directory_path() / "vm-startup-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(Pattern.data()), nullptr);
-        Root = Pattern;
-        const std::filesystem::path Source(FPaths::ProjectDir().ToStdString());
+        const FString Made = FPlatformFile::MakeTemporaryDirectory("vm-startup");
+        ASSERT_FALSE(Made.IsEmpty());
+        Root = FPlatformFile::ToNativePath(Made);
+        const std::filesystem::path Source = FPlatformFile::ToNativePath(FPaths::ProjectDir());
         for (const char* Folder : {"Config", "Content"})
         {
             std::filesystem::copy(Source / Folder, Root / Folder, std::filesystem::copy_options::recursive);
@@ -42,7 +43,7 @@ protected:
             << "[WorldSettings]\nDefaultGameMode=/Game/Tests.TestStartupGameMode\n"
             << Arena.rdbuf();
         PreviousProjectDir = FPaths::ProjectDir();
-        FPaths::SetProjectDir(FString(Root.string()));
+        FPaths::SetProjectDir(Made);
         GConfig->LoadProjectConfig(FPaths::ProjectConfigDir());
         ProcessNewlyLoadedUObjects();
         ATestStartupGameMode::Log.clear();
@@ -74,8 +75,8 @@ protected:
     {
         int32 Count = 0;
         URPGAbilitySystemComponent* Abilities = URPGAbilitySystemComponent::FindFromActor(Character);
-        for (const FGameplayAbilitySpec& Spec : Abilities ? Abilities->GetActivatableAbilities()
-                                                          : TArray<FGameplayAbilitySpec>())
+        for (const FGameplayAbilitySpec& Spec :
+             Abilities ? Abilities->GetActivatableAbilities() : TArray<FGameplayAbilitySpec>())
         {
             Count += Spec.Ability && Spec.Ability->GetClass() == Class ? 1 : 0;
         }

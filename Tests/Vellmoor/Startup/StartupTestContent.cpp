@@ -2,7 +2,7 @@
 
 #include "CoreUObject/Registration.h"
 #include "EnhancedInput/EnhancedInputComponent.h"
-#include "Engine/Pawn.h"
+#include "Engine/GameFramework/Pawn.h"
 #include "RPGPlayerControllerBase.h"
 
 IMPLEMENT_CONTENT_CLASS(ATestStartupGameMode, "/Game/Tests")

@@ -6,13 +6,17 @@
 
 /**
  * One ini file: sections of keys, each key holding one or more values in file order. "Key=Value" sets a key
- * (dropping earlier values), "+Key=Value" adds a value, "-Key=Value" removes one, ";" and "#" start comments.
- * Lines that do not parse are skipped: a damaged file gives the settings it still holds, never a failure.
+ * (dropping earlier values), "+Key=Value" adds a value it does not hold yet, ".Key=Value" adds one even twice,
+ * "-Key=Value" removes one, "!Key=" removes them all; a value in double quotes is kept without them; ";" and "#"
+ * start comments (FKeyValueReader reads the text). A line that does not read is reported and skipped: a damaged
+ * file gives the settings it still holds, never a failure.
  */
 class FConfigFile
 {
 public:
     void ParseText(const FString& Text);
+    /** As ParseText; SourceName (the file) names the text in the messages about lines that do not read. */
+    void ParseText(const FString& Text, const FString& SourceName);
     /** Reads and parses Path; false when the file cannot be read (the file stays empty). */
     bool Load(const FString& Path);
 
@@ -20,12 +24,24 @@ public:
     TArray<FString> FindValues(const FString& Section, const FString& Key) const;
     bool HasSection(const FString& Section) const { return Sections.Contains(Section); }
 
-private:
-    using FSection = TArray<TPair<FString, FString>>;
+    /** The file the text came from (as given to ParseText or Load), for messages. */
+    const FString& GetSourceName() const { return SourceName; }
+    /** The line of the first value Value of Key, for messages; 0 when the section has no such value. */
+    int32 FindValueLine(const FString& Section, const FString& Key, const FString& Value) const;
 
-    void ApplyLine(FSection& Section, const FString& Line);
+    /** One value of a key, with the line it came from. */
+    struct FValue
+    {
+        FString Key;
+        FString Value;
+        int32 Line = 0;
+    };
+
+private:
+    using FSection = TArray<FValue>;
 
     TMap<FString, FSection> Sections;
+    FString SourceName;
 };
 
 /** The engine's configuration: the loaded ini files, by the names GEngineIni, GGameIni and GInputIni. */

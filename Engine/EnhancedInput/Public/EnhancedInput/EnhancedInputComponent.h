@@ -2,7 +2,7 @@
 
 #include "Core/Array.h"
 #include "Core/Name.h"
-#include "Engine/InputComponent.h"
+#include "Engine/Components/InputComponent.h"
 #include "EnhancedInput/EnhancedInputActionEventBinding.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/PlayerInput.h"
+#include "Engine/GameFramework/PlayerInput.h"
 
 class UEnhancedInputComponent;
 class UInputAction;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/DataAsset.h"
+#include "Engine/Assets/DataAsset.h"
 #include "EnhancedInput/InputActionValue.h"
 
 /** An input intent (jump, move) that keys and sticks are mapped to; content makes its instances. */

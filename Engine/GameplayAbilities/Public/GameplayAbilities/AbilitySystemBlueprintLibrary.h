@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/BlueprintFunctionLibrary.h"
+#include "Engine/GameFramework/BlueprintFunctionLibrary.h"
 #include "GameplayAbilities/GameplayEventData.h"
 
 class AActor;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/SharedPointer.h"
-#include "Engine/ActorComponent.h"
+#include "Engine/Components/ActorComponent.h"
 #include "GameplayAbilities/ActiveGameplayEffect.h"
 #include "GameplayAbilities/AttributeSet.h"
 #include "GameplayAbilities/GameplayAbility.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/TimerHandle.h"
+#include "Engine/Timers/TimerHandle.h"
 #include "GameplayAbilities/ActiveGameplayEffectHandle.h"
 #include "GameplayAbilities/GameplayEffectSpec.h"
 #include "GameplayAbilities/PredictionKey.h"

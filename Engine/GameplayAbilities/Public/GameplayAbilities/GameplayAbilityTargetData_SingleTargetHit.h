@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/HitResult.h"
+#include "Engine/Collision/HitResult.h"
 #include "GameplayAbilities/GameplayAbilityTargetData.h"
 
 /** A target given by a hit: its actor is the hit's actor, and the hit goes into the contexts of applied effects. */

@@ -33,7 +33,8 @@ public:
     /**
      * Reads the command line (-ProjectDir=, -SavedDir=, -Frames=, -ExecCmds=), checks the project's
      * Config/DefaultEngine.ini, registers the reflected types and loads the configuration. Returns 0 on success,
-     * StartupErrorExitCode (with a message on stderr) when the configuration is missing or unreadable.
+     * StartupErrorExitCode (with a message on stderr) when the configuration is missing or unreadable, or names a
+     * default map that does not load.
      */
     int32 PreInit(int32 ArgC, const char* const* ArgV);
     /** Creates the engine (GEngine) and starts it, then plays the default map (UGameEngine::Start). */

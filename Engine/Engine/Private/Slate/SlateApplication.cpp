@@ -1,0 +1,7 @@
+#include "Engine/Slate/SlateApplication.h"
+
+FSlateApplication& FSlateApplication::Get()
+{
+    static FSlateApplication Application;
+    return Application;
+}

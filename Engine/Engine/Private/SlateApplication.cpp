@@ -1,7 +1,0 @@
-#include "Engine/SlateApplication.h"
-
-FSlateApplication& FSlateApplication::Get()
-{
-    static FSlateApplication Application;
-    return Application;
-}

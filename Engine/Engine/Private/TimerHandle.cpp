@@ -1,5 +1,0 @@
-#include "Engine/TimerHandle.h"
-
-#include "CoreUObject/Registration.h"
-
-IMPLEMENT_STRUCT(FTimerHandle, "/Script/Engine")
