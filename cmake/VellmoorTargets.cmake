@@ -90,3 +90,17 @@ function(vm_add_benchmark NAME)
     target_link_libraries(${NAME} PRIVATE benchmark::benchmark)
     set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/Benchmarks")
 endfunction()
+
+# vm_add_fuzzer(<Name> SOURCES <file>... MODULES <module>...): a libFuzzer target (clang, the fuzz preset, whose
+# modules are built with -fsanitize=fuzzer-no-link). It lands in <build>/Fuzz; VM_SOURCE_DIR names the checkout
+# so a target can read the project's own Content/ and Config/.
+function(vm_add_fuzzer NAME)
+    cmake_parse_arguments(ARG "" "" "SOURCES;MODULES" ${ARGN})
+    add_executable(${NAME} ${ARG_SOURCES})
+    target_compile_options(${NAME} PRIVATE ${VM_WARNING_FLAGS})
+    target_compile_definitions(${NAME} PRIVATE VM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_include_directories(${NAME} PRIVATE "${CMAKE_SOURCE_DIR}/Tests/Fuzz/Support" "${CMAKE_SOURCE_DIR}/Tests/Support")
+    vm_link_modules(${NAME} ${ARG_MODULES})
+    target_link_options(${NAME} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/Fuzz")
+endfunction()

@@ -2,9 +2,14 @@
 
 #include "Core/Archive.h"
 #include "Core/Map.h"
+#include "Core/MemoryWriter.h"
 #include "CoreUObject/Enum.h"
 #include "CoreUObject/PropertyTypes.h"
 #include "CoreUObject/Struct.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -169,36 +174,265 @@ bool IsWritten(const FProperty& Property)
            IsStoredKind(Property);
 }
 
-void WriteTaggedProperty(FArchive& Ar, FProperty& Property, void* Data)
+/** What a stored value is, resolved once per property when writing rather than cast again for every value. */
+enum class EStoredKind : uint8
 {
-    FString Name = Property.GetName();
-    FString Type = Property.GetCPPType();
-    int32 Size = 0;
-    Ar << Name << Type;
-    const int64 SizePosition = Ar.Tell();
-    Ar << Size;
-    const int64 ValueStart = Ar.Tell();
-    SerializeValue(Ar, Property, Property.ContainerPtrToValuePtr(Data));
-    const int64 ValueEnd = Ar.Tell();
-    Size = static_cast<int32>(ValueEnd - ValueStart);
-    Ar.Seek(SizePosition);
-    Ar << Size;
-    Ar.Seek(ValueEnd);
+    Bool,
+    Byte,
+    Int,
+    Int64,
+    Float,
+    Double,
+    Name,
+    Str,
+    Text,
+    Enum,
+    Struct,
+    Array,
+    Map,
+};
+
+EStoredKind KindOf(const FProperty& Property)
+{
+    if (dynamic_cast<const FBoolProperty*>(&Property))
+    {
+        return EStoredKind::Bool;
+    }
+    if (dynamic_cast<const FByteProperty*>(&Property))
+    {
+        return EStoredKind::Byte;
+    }
+    if (dynamic_cast<const FIntProperty*>(&Property))
+    {
+        return EStoredKind::Int;
+    }
+    if (dynamic_cast<const FInt64Property*>(&Property))
+    {
+        return EStoredKind::Int64;
+    }
+    if (dynamic_cast<const FFloatProperty*>(&Property))
+    {
+        return EStoredKind::Float;
+    }
+    if (dynamic_cast<const FDoubleProperty*>(&Property))
+    {
+        return EStoredKind::Double;
+    }
+    if (dynamic_cast<const FNameProperty*>(&Property))
+    {
+        return EStoredKind::Name;
+    }
+    if (dynamic_cast<const FStrProperty*>(&Property))
+    {
+        return EStoredKind::Str;
+    }
+    if (dynamic_cast<const FTextProperty*>(&Property))
+    {
+        return EStoredKind::Text;
+    }
+    if (dynamic_cast<const FEnumProperty*>(&Property))
+    {
+        return EStoredKind::Enum;
+    }
+    if (dynamic_cast<const FStructProperty*>(&Property))
+    {
+        return EStoredKind::Struct;
+    }
+    return dynamic_cast<const FArrayProperty*>(&Property) ? EStoredKind::Array : EStoredKind::Map;
 }
 
-void WriteTaggedProperties(FArchive& Ar, const UStruct* Struct, void* Data)
+struct FStructPlan;
+
+/** How to write one stored value: its kind, and the plans of its elements, keys, values or fields. */
+struct FValuePlan
 {
-    Struct->ForEachProperty(
-        [&Ar, Data](FProperty& Property)
-        {
-            if (IsWritten(Property))
-            {
-                WriteTaggedProperty(Ar, Property, Data);
-            }
-        });
-    FString End = EndOfProperties;
-    Ar << End;
+    const FProperty* Property = nullptr;
+    EStoredKind Kind = EStoredKind::Bool;
+    const FStructPlan* Struct = nullptr;
+    std::unique_ptr<FValuePlan> Inner;
+    std::unique_ptr<FValuePlan> Key;
+};
+
+/** A written property: its tag's name and type, already in their stored form, and how to write its value. */
+struct FFieldPlan
+{
+    TArray<uint8> NameAndType;
+    FValuePlan Value;
+};
+
+struct FStructPlan
+{
+    std::vector<FFieldPlan> Fields;
+};
+
+/** Strings in the form a saving archive writes them. */
+TArray<uint8> StoredStrings(std::initializer_list<FString> Strings)
+{
+    TArray<uint8> Bytes;
+    FMemoryWriter Writer(Bytes);
+    for (FString String : Strings)
+    {
+        Writer << String;
+    }
+    return Bytes;
 }
+
+/**
+ * Writes tagged properties with the plan of each type made once per call: a map of ten thousand structures
+ * resolves its value type's fields, their kinds and their tags once, not ten thousand times.
+ */
+class FTaggedPropertyWriter
+{
+public:
+    explicit FTaggedPropertyWriter(FArchive& InAr)
+        : Ar(InAr)
+        , EndTag(StoredStrings({EndOfProperties}))
+    {
+    }
+
+    void WriteStruct(const UStruct* Struct, void* Data) { WriteFields(PlanFor(Struct), Data); }
+
+private:
+    const FStructPlan& PlanFor(const UStruct* Struct)
+    {
+        std::unique_ptr<FStructPlan>& Plan = Plans[Struct];
+        if (!Plan)
+        {
+            Plan = std::make_unique<FStructPlan>();
+            FStructPlan* Building = Plan.get();
+            Struct->ForEachProperty(
+                [this, Building](FProperty& Property)
+                {
+                    if (IsWritten(Property))
+                    {
+                        FFieldPlan Field;
+                        Field.NameAndType = StoredStrings({Property.GetName(), Property.GetCPPType()});
+                        Field.Value = PlanValue(Property);
+                        Building->Fields.push_back(std::move(Field));
+                    }
+                });
+        }
+        return *Plan;
+    }
+
+    FValuePlan PlanValue(const FProperty& Property)
+    {
+        FValuePlan Plan;
+        Plan.Property = &Property;
+        Plan.Kind = KindOf(Property);
+        if (Plan.Kind == EStoredKind::Struct)
+        {
+            Plan.Struct = &PlanFor(static_cast<const FStructProperty&>(Property).GetStruct());
+        }
+        else if (Plan.Kind == EStoredKind::Array)
+        {
+            Plan.Inner =
+                std::make_unique<FValuePlan>(PlanValue(*static_cast<const FArrayProperty&>(Property).GetInner()));
+        }
+        else if (Plan.Kind == EStoredKind::Map)
+        {
+            const auto& Map = static_cast<const FMapProperty&>(Property);
+            Plan.Key = std::make_unique<FValuePlan>(PlanValue(*Map.GetKeyProperty()));
+            Plan.Inner = std::make_unique<FValuePlan>(PlanValue(*Map.GetValueProperty()));
+        }
+        return Plan;
+    }
+
+    void WriteFields(const FStructPlan& Plan, void* Data)
+    {
+        for (const FFieldPlan& Field : Plan.Fields)
+        {
+            Ar.Serialize(const_cast<uint8*>(Field.NameAndType.GetData()), Field.NameAndType.Num());
+            const int64 SizePosition = Ar.Tell();
+            int32 Size = 0;
+            Ar << Size;
+            const int64 ValueStart = Ar.Tell();
+            WriteValue(Field.Value, Field.Value.Property->ContainerPtrToValuePtr(Data));
+            const int64 ValueEnd = Ar.Tell();
+            Size = static_cast<int32>(ValueEnd - ValueStart);
+            Ar.Seek(SizePosition);
+            Ar << Size;
+            Ar.Seek(ValueEnd);
+        }
+        Ar.Serialize(EndTag.GetData(), EndTag.Num());
+    }
+
+    template <typename PropertyType>
+    void WriteNative(const FValuePlan& Plan, void* Value)
+    {
+        Ar << static_cast<const PropertyType*>(Plan.Property)->GetValue(Value);
+    }
+
+    void WriteValue(const FValuePlan& Plan, void* Value)
+    {
+        switch (Plan.Kind)
+        {
+        case EStoredKind::Bool:
+            return WriteNative<FBoolProperty>(Plan, Value);
+        case EStoredKind::Byte:
+            return WriteNative<FByteProperty>(Plan, Value);
+        case EStoredKind::Int:
+            return WriteNative<FIntProperty>(Plan, Value);
+        case EStoredKind::Int64:
+            return WriteNative<FInt64Property>(Plan, Value);
+        case EStoredKind::Float:
+            return WriteNative<FFloatProperty>(Plan, Value);
+        case EStoredKind::Double:
+            return WriteNative<FDoubleProperty>(Plan, Value);
+        case EStoredKind::Name:
+            return WriteNative<FNameProperty>(Plan, Value);
+        case EStoredKind::Str:
+            return WriteNative<FStrProperty>(Plan, Value);
+        case EStoredKind::Text:
+            return SerializeText(Ar, static_cast<const FTextProperty&>(*Plan.Property), Value);
+        case EStoredKind::Enum:
+            return SerializeEnum(Ar, static_cast<const FEnumProperty&>(*Plan.Property), Value);
+        case EStoredKind::Struct:
+            return WriteFields(*Plan.Struct, Value);
+        case EStoredKind::Array:
+            return WriteArray(Plan, Value);
+        case EStoredKind::Map:
+            return WriteMap(Plan, Value);
+        }
+    }
+
+    void WriteArray(const FValuePlan& Plan, void* Value)
+    {
+        const auto& Array = static_cast<const FArrayProperty&>(*Plan.Property);
+        int32 Count = Array.Num(Value);
+        Ar << Count;
+        for (int32 Index = 0; Index < Count; ++Index)
+        {
+            WriteValue(*Plan.Inner, Array.GetElementPtr(Value, Index));
+        }
+    }
+
+    struct FPairContext
+    {
+        FTaggedPropertyWriter* Writer;
+        const FValuePlan* Plan;
+    };
+
+    static void WritePair(void* Key, void* Value, void* RawContext)
+    {
+        const FPairContext& Context = *static_cast<FPairContext*>(RawContext);
+        Context.Writer->WriteValue(*Context.Plan->Key, Key);
+        Context.Writer->WriteValue(*Context.Plan->Inner, Value);
+    }
+
+    void WriteMap(const FValuePlan& Plan, void* Value)
+    {
+        const auto& Map = static_cast<const FMapProperty&>(*Plan.Property);
+        int32 Count = Map.Num(Value);
+        Ar << Count;
+        FPairContext Context{this, &Plan};
+        Map.ForEachPair(Value, &WritePair, &Context);
+    }
+
+    FArchive& Ar;
+    TArray<uint8> EndTag;
+    std::unordered_map<const UStruct*, std::unique_ptr<FStructPlan>> Plans;
+};
 
 /** The property a stored tag fills, or null when the tag is to be skipped. */
 FProperty* FindTaggedProperty(const UStruct* Struct, const FString& Name, const FString& Type)
@@ -249,7 +483,7 @@ void SerializeTaggedProperties(FArchive& Ar, const UStruct* Struct, void* Data)
 {
     if (Ar.IsSaving())
     {
-        WriteTaggedProperties(Ar, Struct, Data);
+        FTaggedPropertyWriter(Ar).WriteStruct(Struct, Data);
     }
     else
     {

@@ -37,8 +37,8 @@ public:
     }
     TMap(const TMap& Other)
         : Pairs(Other.Pairs)
+        , Index(Other.Index)
     {
-        RebuildIndex();
     }
     TMap(TMap&& Other) noexcept
         : Pairs(std::move(Other.Pairs))
@@ -51,7 +51,7 @@ public:
         if (this != &Other)
         {
             Pairs = Other.Pairs;
-            RebuildIndex();
+            Index = Other.Index;
         }
         return *this;
     }

@@ -86,13 +86,12 @@ bool UGameplayStatics::SaveGameToSlot(USaveGame* SaveGameObject, const FString& 
 void UGameplayStatics::AsyncSaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, const int32 UserIndex,
                                            FAsyncSaveGameToSlotDelegate SavedDelegate)
 {
-    TArray<uint8> Bytes;
-    if (!FSaveGameSystem::IsValidSlotName(SlotName) || !SaveGameToMemory(SaveGameObject, Bytes))
+    if (!FSaveGameSystem::IsValidSlotName(SlotName) || !IsValid(SaveGameObject))
     {
         SavedDelegate.ExecuteIfBound(SlotName, UserIndex, false);
         return;
     }
-    FAsyncSaveGameQueue::Get().Start(FSaveGameSystem::GetSlotPath(SlotName), std::move(Bytes), SlotName, UserIndex,
+    FAsyncSaveGameQueue::Get().Start(*SaveGameObject, FSaveGameSystem::GetSlotPath(SlotName), SlotName, UserIndex,
                                      std::move(SavedDelegate));
 }
 

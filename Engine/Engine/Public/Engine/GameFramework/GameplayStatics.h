@@ -49,9 +49,10 @@ public:
     /** Writes SaveGameObject to the slot, replacing it whole; false for a null object, a bad name or a failed write. */
     static bool SaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, const int32 UserIndex);
     /**
-     * Captures SaveGameObject's bytes now and writes them on a worker thread; Completion runs on the game thread
-     * at the start of the next engine tick (FAsyncSaveGameQueue) with the slot name, the user index and whether the
-     * slot was written. For a null object or a bad slot name it runs at once, inside this call, with false.
+     * Captures a copy of SaveGameObject's stored values now; a worker thread serialises and writes it. Completion
+     * runs on the game thread at the start of the next engine tick (FAsyncSaveGameQueue) with the slot name, the
+     * user index and whether the slot was written. For a null object or a bad slot name it runs at once, inside
+     * this call, with false.
      */
     static void AsyncSaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, const int32 UserIndex,
                                     FAsyncSaveGameToSlotDelegate SavedDelegate = FAsyncSaveGameToSlotDelegate());

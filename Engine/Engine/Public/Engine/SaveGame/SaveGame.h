@@ -9,7 +9,9 @@
  * The base of objects written to save slots (UGameplayStatics::SaveGameToSlot and friends). A subclass declares
  * its stored fields as reflected properties; the slot keeps the subclass's class path and the properties by name.
  * Loading constructs the class, then runs Serialize with a loading archive: override Serialize (calling
- * Super::Serialize first) to convert data written by an older version. Abstract: make a subclass.
+ * Super::Serialize first) to convert data written by an older version. An asynchronous save runs Serialize on the
+ * save worker, over a copy holding the stored properties only: a saving override reads nothing else. Abstract: make
+ * a subclass.
  */
 class USaveGame : public UObject
 {
