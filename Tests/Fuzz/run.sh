@@ -8,6 +8,7 @@
 #   Tests/Fuzz/run.sh --seconds 600        longer local runs
 #   Tests/Fuzz/run.sh --replay-only        only the corpora, each input once
 #   Tests/Fuzz/run.sh --jobs 8 MapText     some targets (folder names), more at a time
+#   Tests/Fuzz/run.sh --no-build --build-dir Build/asan   the targets the asan preset built (what CI does)
 #
 # New inputs found while fuzzing go to Build/fuzz/corpus/<Target>/, not into the repository.
 set -euo pipefail
@@ -18,6 +19,7 @@ seconds=20
 jobs=4
 replay_only=0
 build=1
+build_dir=Build/fuzz
 targets=()
 while (($#)); do
     case "$1" in
@@ -25,6 +27,7 @@ while (($#)); do
         --jobs) jobs="$2"; shift 2 ;;
         --replay-only) replay_only=1; shift ;;
         --no-build) build=0; shift ;;
+        --build-dir) build_dir="$2"; shift 2 ;;
         -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
         *) targets+=("$1"); shift ;;
     esac
@@ -49,11 +52,11 @@ limits=(-rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=20)
 
 run_target() {
     local target="$1"
-    local binary="Build/fuzz/Fuzz/${target}Fuzzer"
+    local binary="$build_dir/Fuzz/${target}Fuzzer"
     local seeds="Tests/Fuzz/$target/corpus"
-    local work="Build/fuzz/corpus/$target"
-    local findings="Build/fuzz/findings/$target"
-    local log="Build/fuzz/logs/$target.log"
+    local work="$build_dir/corpus/$target"
+    local findings="$build_dir/findings/$target"
+    local log="$build_dir/logs/$target.log"
     mkdir -p "$work" "$findings" "$(dirname "$log")"
     [[ -x "$binary" ]] || { echo "$target: no fuzzer built at $binary" >&2; return 1; }
     if ! "$binary" "${limits[@]}" -artifact_prefix="$findings/" -runs=0 "$seeds" >"$log" 2>&1; then
