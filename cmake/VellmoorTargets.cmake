@@ -66,10 +66,16 @@ function(vm_link_modules TARGET)
     endif()
 endfunction()
 
-# vm_add_test(<Name> DIR <dir> MODULES <module>...): one test binary per folder of tests.
+# vm_add_test(<Name> DIR <dir> MODULES <module>...): one test binary per folder of tests. Tests under a Posix/ or
+# Windows/ folder use that platform's own interfaces and are built for it only.
 function(vm_add_test NAME)
     cmake_parse_arguments(ARG "" "DIR" "MODULES" ${ARGN})
     file(GLOB_RECURSE SOURCES CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+    if(WIN32)
+        list(FILTER SOURCES EXCLUDE REGEX "/Posix/")
+    else()
+        list(FILTER SOURCES EXCLUDE REGEX "/Windows/")
+    endif()
     add_executable(${NAME} ${SOURCES})
     target_compile_options(${NAME} PRIVATE ${VM_WARNING_FLAGS})
     target_include_directories(${NAME} PRIVATE "${ARG_DIR}" "${CMAKE_SOURCE_DIR}/Tests/Support")

@@ -1,3 +1,4 @@
+// Linux only (built for POSIX platforms): the resident size is read from /proc.
 #include "SaveGameTestTypes.h"
 
 #include "Engine/GameFramework/GameplayStatics.h"
