@@ -1,5 +1,6 @@
 #include "CoreUObject/Property.h"
 
+#include "Core/Fatal.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/Enum.h"
 #include "CoreUObject/PropertyTypes.h"
@@ -26,6 +27,12 @@ void FProperty::CollectReferences(void*, FReferenceCollector&) const {}
 bool FProperty::ImportText(const FString&, void*) const
 {
     return false;
+}
+
+void FProperty::SerializeValue(FArchive&, void*) const
+{
+    checkf(false, "%s (%s) is not a stored kind: check GetStoredKind() before serializing its value", *GetName(),
+           *GetCPPType());
 }
 
 void FEnumProperty::CopyValue(void* Dest, const void* Source) const

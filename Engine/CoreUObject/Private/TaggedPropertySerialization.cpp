@@ -3,7 +3,6 @@
 #include "Core/Archive.h"
 #include "Core/Map.h"
 #include "Core/MemoryWriter.h"
-#include "CoreUObject/Enum.h"
 #include "CoreUObject/PropertyTypes.h"
 #include "CoreUObject/Struct.h"
 
@@ -15,230 +14,10 @@ namespace
 {
 const FString EndOfProperties = "None";
 
-bool IsStoredKind(const FProperty& Property)
-{
-    if (dynamic_cast<const FBoolProperty*>(&Property) || dynamic_cast<const FByteProperty*>(&Property) ||
-        dynamic_cast<const FIntProperty*>(&Property) || dynamic_cast<const FInt64Property*>(&Property) ||
-        dynamic_cast<const FFloatProperty*>(&Property) || dynamic_cast<const FDoubleProperty*>(&Property) ||
-        dynamic_cast<const FNameProperty*>(&Property) || dynamic_cast<const FStrProperty*>(&Property) ||
-        dynamic_cast<const FTextProperty*>(&Property) || dynamic_cast<const FEnumProperty*>(&Property) ||
-        dynamic_cast<const FStructProperty*>(&Property))
-    {
-        return true;
-    }
-    if (const auto* Array = dynamic_cast<const FArrayProperty*>(&Property))
-    {
-        return IsStoredKind(*Array->GetInner());
-    }
-    if (const auto* Map = dynamic_cast<const FMapProperty*>(&Property))
-    {
-        return IsStoredKind(*Map->GetKeyProperty()) && IsStoredKind(*Map->GetValueProperty());
-    }
-    return false;
-}
-
-template <typename PropertyType>
-bool SerializeNative(FArchive& Ar, const FProperty& Property, void* Value)
-{
-    if (const auto* Typed = dynamic_cast<const PropertyType*>(&Property))
-    {
-        Ar << Typed->GetValue(Value);
-        return true;
-    }
-    return false;
-}
-
-void SerializeValue(FArchive& Ar, const FProperty& Property, void* Value);
-
-void SerializeText(FArchive& Ar, const FTextProperty& Property, void* Value)
-{
-    FString Display = Ar.IsSaving() ? Property.GetValue(Value).ToString() : FString();
-    Ar << Display;
-    if (Ar.IsLoading())
-    {
-        Property.GetValue(Value) = FText::FromString(Display);
-    }
-}
-
-void SerializeEnum(FArchive& Ar, const FEnumProperty& Property, void* Value)
-{
-    const UEnum* Enum = Property.GetEnum();
-    int64 Number = Ar.IsSaving() ? Property.GetSignedIntValue(Value) : 0;
-    FName Enumerator = Ar.IsSaving() && Enum ? Enum->GetNameByValue(Number) : FName();
-    Ar << Enumerator << Number;
-    if (Ar.IsLoading())
-    {
-        const int64 ByName = Enum && !Enumerator.IsNone() ? Enum->GetValueByName(Enumerator) : INDEX_NONE;
-        Property.SetIntValue(Value, ByName != INDEX_NONE ? ByName : Number);
-    }
-}
-
-/** A count read from the stream is bad when it is negative or could not fit in what is left (every element takes a byte
- * at least). */
-bool ReadCountIsSound(FArchive& Ar, int32 Count)
-{
-    if (Count < 0 || Count > Ar.TotalSize() - Ar.Tell())
-    {
-        Ar.SetError();
-    }
-    return !Ar.IsError();
-}
-
-void SerializeArray(FArchive& Ar, const FArrayProperty& Property, void* Value)
-{
-    int32 Count = Ar.IsSaving() ? Property.Num(Value) : 0;
-    Ar << Count;
-    if (Ar.IsLoading())
-    {
-        Property.Empty(Value);
-        if (!ReadCountIsSound(Ar, Count))
-        {
-            return;
-        }
-    }
-    for (int32 Index = 0; Index < Count && !Ar.IsError(); ++Index)
-    {
-        const int32 Element = Ar.IsLoading() ? Property.AddDefaulted(Value) : Index;
-        SerializeValue(Ar, *Property.GetInner(), Property.GetElementPtr(Value, Element));
-    }
-}
-
-struct FMapPairContext
-{
-    FArchive* Ar;
-    const FMapProperty* Map;
-};
-
-void SerializePair(void* Key, void* Value, void* RawContext)
-{
-    const FMapPairContext& Context = *static_cast<FMapPairContext*>(RawContext);
-    SerializeValue(*Context.Ar, *Context.Map->GetKeyProperty(), Key);
-    SerializeValue(*Context.Ar, *Context.Map->GetValueProperty(), Value);
-}
-
-void SerializeMap(FArchive& Ar, const FMapProperty& Property, void* Value)
-{
-    FMapPairContext Context{&Ar, &Property};
-    int32 Count = Ar.IsSaving() ? Property.Num(Value) : 0;
-    Ar << Count;
-    if (Ar.IsSaving())
-    {
-        Property.ForEachPair(Value, &SerializePair, &Context);
-        return;
-    }
-    Property.Empty(Value);
-    if (!ReadCountIsSound(Ar, Count))
-    {
-        return;
-    }
-    for (int32 Index = 0; Index < Count && !Ar.IsError(); ++Index)
-    {
-        Property.AddPair(Value, &SerializePair, &Context);
-    }
-}
-
-void SerializeValue(FArchive& Ar, const FProperty& Property, void* Value)
-{
-    if (SerializeNative<FBoolProperty>(Ar, Property, Value) || SerializeNative<FByteProperty>(Ar, Property, Value) ||
-        SerializeNative<FIntProperty>(Ar, Property, Value) || SerializeNative<FInt64Property>(Ar, Property, Value) ||
-        SerializeNative<FFloatProperty>(Ar, Property, Value) || SerializeNative<FDoubleProperty>(Ar, Property, Value) ||
-        SerializeNative<FNameProperty>(Ar, Property, Value) || SerializeNative<FStrProperty>(Ar, Property, Value))
-    {
-        return;
-    }
-    if (const auto* Text = dynamic_cast<const FTextProperty*>(&Property))
-    {
-        SerializeText(Ar, *Text, Value);
-    }
-    else if (const auto* Enum = dynamic_cast<const FEnumProperty*>(&Property))
-    {
-        SerializeEnum(Ar, *Enum, Value);
-    }
-    else if (const auto* Struct = dynamic_cast<const FStructProperty*>(&Property))
-    {
-        SerializeTaggedProperties(Ar, Struct->GetStruct(), Value);
-    }
-    else if (const auto* Array = dynamic_cast<const FArrayProperty*>(&Property))
-    {
-        SerializeArray(Ar, *Array, Value);
-    }
-    else if (const auto* Map = dynamic_cast<const FMapProperty*>(&Property))
-    {
-        SerializeMap(Ar, *Map, Value);
-    }
-}
-
 bool IsWritten(const FProperty& Property)
 {
     return !Property.HasAnyPropertyFlags(EPropertyFlags::Transient | EPropertyFlags::Deprecated) &&
-           IsStoredKind(Property);
-}
-
-/** What a stored value is, resolved once per property when writing rather than cast again for every value. */
-enum class EStoredKind : uint8
-{
-    Bool,
-    Byte,
-    Int,
-    Int64,
-    Float,
-    Double,
-    Name,
-    Str,
-    Text,
-    Enum,
-    Struct,
-    Array,
-    Map,
-};
-
-EStoredKind KindOf(const FProperty& Property)
-{
-    if (dynamic_cast<const FBoolProperty*>(&Property))
-    {
-        return EStoredKind::Bool;
-    }
-    if (dynamic_cast<const FByteProperty*>(&Property))
-    {
-        return EStoredKind::Byte;
-    }
-    if (dynamic_cast<const FIntProperty*>(&Property))
-    {
-        return EStoredKind::Int;
-    }
-    if (dynamic_cast<const FInt64Property*>(&Property))
-    {
-        return EStoredKind::Int64;
-    }
-    if (dynamic_cast<const FFloatProperty*>(&Property))
-    {
-        return EStoredKind::Float;
-    }
-    if (dynamic_cast<const FDoubleProperty*>(&Property))
-    {
-        return EStoredKind::Double;
-    }
-    if (dynamic_cast<const FNameProperty*>(&Property))
-    {
-        return EStoredKind::Name;
-    }
-    if (dynamic_cast<const FStrProperty*>(&Property))
-    {
-        return EStoredKind::Str;
-    }
-    if (dynamic_cast<const FTextProperty*>(&Property))
-    {
-        return EStoredKind::Text;
-    }
-    if (dynamic_cast<const FEnumProperty*>(&Property))
-    {
-        return EStoredKind::Enum;
-    }
-    if (dynamic_cast<const FStructProperty*>(&Property))
-    {
-        return EStoredKind::Struct;
-    }
-    return dynamic_cast<const FArrayProperty*>(&Property) ? EStoredKind::Array : EStoredKind::Map;
+           Property.GetStoredKind() != EStoredKind::None;
 }
 
 struct FStructPlan;
@@ -247,7 +26,7 @@ struct FStructPlan;
 struct FValuePlan
 {
     const FProperty* Property = nullptr;
-    EStoredKind Kind = EStoredKind::Bool;
+    EStoredKind Kind = EStoredKind::None;
     const FStructPlan* Struct = nullptr;
     std::unique_ptr<FValuePlan> Inner;
     std::unique_ptr<FValuePlan> Key;
@@ -319,7 +98,7 @@ private:
     {
         FValuePlan Plan;
         Plan.Property = &Property;
-        Plan.Kind = KindOf(Property);
+        Plan.Kind = Property.GetStoredKind();
         if (Plan.Kind == EStoredKind::Struct)
         {
             Plan.Struct = &PlanFor(static_cast<const FStructProperty&>(Property).GetStruct());
@@ -357,42 +136,19 @@ private:
         Ar.Serialize(EndTag.GetData(), EndTag.Num());
     }
 
-    template <typename PropertyType>
-    void WriteNative(const FValuePlan& Plan, void* Value)
-    {
-        Ar << static_cast<const PropertyType*>(Plan.Property)->GetValue(Value);
-    }
-
     void WriteValue(const FValuePlan& Plan, void* Value)
     {
         switch (Plan.Kind)
         {
-        case EStoredKind::Bool:
-            return WriteNative<FBoolProperty>(Plan, Value);
-        case EStoredKind::Byte:
-            return WriteNative<FByteProperty>(Plan, Value);
-        case EStoredKind::Int:
-            return WriteNative<FIntProperty>(Plan, Value);
-        case EStoredKind::Int64:
-            return WriteNative<FInt64Property>(Plan, Value);
-        case EStoredKind::Float:
-            return WriteNative<FFloatProperty>(Plan, Value);
-        case EStoredKind::Double:
-            return WriteNative<FDoubleProperty>(Plan, Value);
-        case EStoredKind::Name:
-            return WriteNative<FNameProperty>(Plan, Value);
-        case EStoredKind::Str:
-            return WriteNative<FStrProperty>(Plan, Value);
-        case EStoredKind::Text:
-            return SerializeText(Ar, static_cast<const FTextProperty&>(*Plan.Property), Value);
-        case EStoredKind::Enum:
-            return SerializeEnum(Ar, static_cast<const FEnumProperty&>(*Plan.Property), Value);
         case EStoredKind::Struct:
             return WriteFields(*Plan.Struct, Value);
         case EStoredKind::Array:
             return WriteArray(Plan, Value);
         case EStoredKind::Map:
             return WriteMap(Plan, Value);
+        case EStoredKind::Value:
+        case EStoredKind::None:
+            return Plan.Property->SerializeValue(Ar, Value);
         }
     }
 
@@ -438,7 +194,8 @@ private:
 FProperty* FindTaggedProperty(const UStruct* Struct, const FString& Name, const FString& Type)
 {
     FProperty* Property = Struct->FindPropertyByName(FName(Name));
-    if (!Property || Property->HasAnyPropertyFlags(EPropertyFlags::Transient) || !IsStoredKind(*Property) ||
+    if (!Property || Property->HasAnyPropertyFlags(EPropertyFlags::Transient) ||
+        Property->GetStoredKind() == EStoredKind::None ||
         !Property->GetCPPType().Equals(Type, ESearchCase::CaseSensitive))
     {
         return nullptr;
@@ -467,7 +224,7 @@ void ReadTaggedProperties(FArchive& Ar, const UStruct* Struct, void* Data)
         }
         if (FProperty* Property = FindTaggedProperty(Struct, Name, Type))
         {
-            SerializeValue(Ar, *Property, Property->ContainerPtrToValuePtr(Data));
+            Property->SerializeValue(Ar, Property->ContainerPtrToValuePtr(Data));
             if (Ar.Tell() != ValueStart + Size)
             {
                 Ar.SetError();

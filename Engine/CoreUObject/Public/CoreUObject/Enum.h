@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Map.h"
 #include "CoreUObject/Field.h"
 
 /** The reflected record of an enumeration, registered under its full name. */

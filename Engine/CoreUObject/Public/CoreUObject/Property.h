@@ -3,8 +3,27 @@
 #include "Core/Name.h"
 #include "CoreUObject/ObjectFlags.h"
 
+class FArchive;
 class FReferenceCollector;
 class UStruct;
+
+/**
+ * How the tagged serialization stores a property's values. The writer plans each type once by this kind: a
+ * Value is written by the property's own SerializeValue, the containers are walked by the writer itself.
+ */
+enum class EStoredKind : uint8
+{
+    /** Not stored: object and class references, weak pointers, interfaces, sets, delegates. */
+    None,
+    /** A leaf value: a native type, a text or an enumeration. */
+    Value,
+    /** A reflected structure, stored as a nested tagged list. */
+    Struct,
+    /** A TArray whose element is stored. */
+    Array,
+    /** A TMap whose key and value are both stored. */
+    Map,
+};
 
 /**
  * A reflected member of a class or structure (or the element of a reflected container). It knows where the
@@ -58,6 +77,14 @@ public:
      * was, when the text does not parse or the type has no text form (the default).
      */
     virtual bool ImportText(const FString& Text, void* ValuePtr) const;
+    /** Whether and how SerializeValue stores this type's values; None (the default) when it does not. */
+    virtual EStoredKind GetStoredKind() const { return EStoredKind::None; }
+    /**
+     * Writes or reads, by the archive's direction, the value at ValuePtr. Only for a stored kind (the default
+     * refuses the call): a container of unstored elements would lose them silently. Bad data sets the archive's
+     * error and never reads outside the stream.
+     */
+    virtual void SerializeValue(FArchive& Ar, void* ValuePtr) const;
 
 private:
     FName Name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Archive.h"
 #include "Core/Map.h"
 #include "Core/Set.h"
 #include "Core/Text.h"
@@ -52,63 +53,73 @@ public:
     }
 };
 
-class FBoolProperty final : public TProperty<bool>
+/** A property of native type T, stored as the archive stores a T. */
+template <typename T>
+class TStoredProperty : public TProperty<T>
 {
 public:
-    using TProperty::TProperty;
+    using TProperty<T>::TProperty;
+    EStoredKind GetStoredKind() const override { return EStoredKind::Value; }
+    void SerializeValue(FArchive& Ar, void* ValuePtr) const override { Ar << this->GetValue(ValuePtr); }
+};
+
+class FBoolProperty final : public TStoredProperty<bool>
+{
+public:
+    using TStoredProperty::TStoredProperty;
     FString GetCPPType() const override { return "bool"; }
     bool ImportText(const FString& Text, void* ValuePtr) const override;
 };
 
-class FByteProperty final : public TProperty<uint8>
+class FByteProperty final : public TStoredProperty<uint8>
 {
 public:
-    using TProperty::TProperty;
+    using TStoredProperty::TStoredProperty;
     FString GetCPPType() const override { return "uint8"; }
 };
 
-class FIntProperty final : public TProperty<int32>
+class FIntProperty final : public TStoredProperty<int32>
 {
 public:
-    using TProperty::TProperty;
+    using TStoredProperty::TStoredProperty;
     FString GetCPPType() const override { return "int32"; }
     bool ImportText(const FString& Text, void* ValuePtr) const override;
 };
 
-class FInt64Property final : public TProperty<int64>
+class FInt64Property final : public TStoredProperty<int64>
 {
 public:
-    using TProperty::TProperty;
+    using TStoredProperty::TStoredProperty;
     FString GetCPPType() const override { return "int64"; }
 };
 
-class FFloatProperty final : public TProperty<float>
+class FFloatProperty final : public TStoredProperty<float>
 {
 public:
-    using TProperty::TProperty;
+    using TStoredProperty::TStoredProperty;
     FString GetCPPType() const override { return "float"; }
     bool ImportText(const FString& Text, void* ValuePtr) const override;
 };
 
-class FDoubleProperty final : public TProperty<double>
+class FDoubleProperty final : public TStoredProperty<double>
 {
 public:
-    using TProperty::TProperty;
+    using TStoredProperty::TStoredProperty;
     FString GetCPPType() const override { return "double"; }
 };
 
-class FNameProperty final : public TProperty<FName>
+class FNameProperty final : public TStoredProperty<FName>
 {
 public:
-    using TProperty::TProperty;
+    using TStoredProperty::TStoredProperty;
     FString GetCPPType() const override { return "FName"; }
     bool ImportText(const FString& Text, void* ValuePtr) const override;
 };
 
-class FStrProperty final : public TProperty<FString>
+class FStrProperty final : public TStoredProperty<FString>
 {
 public:
-    using TProperty::TProperty;
+    using TStoredProperty::TStoredProperty;
     FString GetCPPType() const override { return "FString"; }
     bool ImportText(const FString& Text, void* ValuePtr) const override;
 };
@@ -119,6 +130,9 @@ public:
     using TProperty::TProperty;
     FString GetCPPType() const override { return "FText"; }
     bool ImportText(const FString& Text, void* ValuePtr) const override;
+    EStoredKind GetStoredKind() const override { return EStoredKind::Value; }
+    /** Stores the display string; a loaded text is that string, not a localized one. */
+    void SerializeValue(FArchive& Ar, void* ValuePtr) const override;
 };
 
 /** An enumeration stored in its underlying integer. */
@@ -140,6 +154,12 @@ public:
     void SetIntValue(void* ValuePtr, int64 Value) const;
     /** An enumerator's name, short ("Axis2D") or full ("EInputActionValueType::Axis2D"). */
     bool ImportText(const FString& Text, void* ValuePtr) const override;
+    EStoredKind GetStoredKind() const override { return EStoredKind::Value; }
+    /**
+     * Stores the enumerator's name, then the number. Loading prefers the name, so renumbered enumerators keep
+     * their meaning; the number serves when the name is gone or the enumeration is not registered.
+     */
+    void SerializeValue(FArchive& Ar, void* ValuePtr) const override;
 
 private:
     UEnum* (*EnumGetter)();
@@ -261,6 +281,9 @@ public:
      * All or nothing: an unknown field or a value that does not read leaves the structure as it was.
      */
     bool ImportText(const FString& Text, void* ValuePtr) const override;
+    EStoredKind GetStoredKind() const override { return EStoredKind::Struct; }
+    /** The structure's own tagged list, so its fields may change as an object's do. */
+    void SerializeValue(FArchive& Ar, void* ValuePtr) const override;
 
 private:
     UScriptStruct* (*StructGetter)();
@@ -288,6 +311,12 @@ public:
     void CollectReferences(void* ValuePtr, FReferenceCollector& Collector) const override;
     /** "(Element,Element)" replaces the array's elements; "()" empties it. All or nothing, as for structures. */
     bool ImportText(const FString& Text, void* ValuePtr) const override;
+    EStoredKind GetStoredKind() const override
+    {
+        return Inner->GetStoredKind() != EStoredKind::None ? EStoredKind::Array : EStoredKind::None;
+    }
+    /** The count, then each element by the inner property. */
+    void SerializeValue(FArchive& Ar, void* ValuePtr) const override;
 
 private:
     std::unique_ptr<FProperty> Inner;
@@ -364,6 +393,14 @@ public:
     {
         return KeyProp->ContainsObjectReference() || ValueProp->ContainsObjectReference();
     }
+    EStoredKind GetStoredKind() const override
+    {
+        const bool bStored =
+            KeyProp->GetStoredKind() != EStoredKind::None && ValueProp->GetStoredKind() != EStoredKind::None;
+        return bStored ? EStoredKind::Map : EStoredKind::None;
+    }
+    /** The count, then each key and its value, in map order. */
+    void SerializeValue(FArchive& Ar, void* ValuePtr) const override;
 
 private:
     std::unique_ptr<FProperty> KeyProp;
