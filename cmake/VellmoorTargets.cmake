@@ -97,9 +97,9 @@ function(vm_add_benchmark NAME)
     set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/Benchmarks")
 endfunction()
 
-# vm_add_fuzzer(<Name> SOURCES <file>... MODULES <module>...): a libFuzzer target (clang, the fuzz preset, whose
-# modules are built with -fsanitize=fuzzer-no-link). It lands in <build>/Fuzz; VM_SOURCE_DIR names the checkout
-# so a target can read the project's own Content/ and Config/.
+# vm_add_fuzzer(<Name> SOURCES <file>... MODULES <module>...): a libFuzzer target (clang, the fuzz and asan
+# presets, whose modules are built with -fsanitize=fuzzer-no-link). It lands in <build>/Fuzz; VM_SOURCE_DIR names
+# the checkout so a target can read the project's own Content/ and Config/.
 function(vm_add_fuzzer NAME)
     cmake_parse_arguments(ARG "" "" "SOURCES;MODULES" ${ARGN})
     add_executable(${NAME} ${ARG_SOURCES})
