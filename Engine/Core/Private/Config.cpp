@@ -1,6 +1,5 @@
 #include "Core/Config.h"
 
-#include "Core/KeyValueReader.h"
 #include "Core/PlatformFile.h"
 
 #include <fstream>
@@ -16,13 +15,11 @@ const FString GEngineIni("Engine");
 const FString GGameIni("Game");
 const FString GInputIni("Input");
 
-namespace
-{
-void ApplyEntry(TArray<FConfigFile::FValue>& Section, const FKeyValueReader::FEntry& Entry)
+void FConfigFile::ApplyEntry(FSection& Section, const FKeyValueReader::FEntry& Entry)
 {
     const FString Value = FKeyValueReader::Unquote(Entry.Value);
-    const auto SameKey = [&Entry](const FConfigFile::FValue& Existing) { return Existing.Key == Entry.Key; };
-    const auto SameValue = [&](const FConfigFile::FValue& Existing)
+    const auto SameKey = [&Entry](const FValue& Existing) { return Existing.Key == Entry.Key; };
+    const auto SameValue = [&](const FValue& Existing)
     { return SameKey(Existing) && Existing.Value.Equals(Value); };
     switch (Entry.Operation)
     {
@@ -47,7 +44,6 @@ void ApplyEntry(TArray<FConfigFile::FValue>& Section, const FKeyValueReader::FEn
         break;
     }
 }
-} // namespace
 
 void FConfigFile::ParseText(const FString& Text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Array.h"
+#include "Core/KeyValueReader.h"
 #include "Core/Map.h"
 #include "Core/UnrealString.h"
 
@@ -29,6 +30,7 @@ public:
     /** The line of the first value Value of Key, for messages; 0 when the section has no such value. */
     int32 FindValueLine(const FString& Section, const FString& Key, const FString& Value) const;
 
+private:
     /** One value of a key, with the line it came from. */
     struct FValue
     {
@@ -36,9 +38,10 @@ public:
         FString Value;
         int32 Line = 0;
     };
-
-private:
     using FSection = TArray<FValue>;
+
+    /** Applies one line as read (set, add, remove, clear the key's values) to its section. */
+    static void ApplyEntry(FSection& Section, const FKeyValueReader::FEntry& Entry);
 
     TMap<FString, FSection> Sections;
     FString SourceName;
