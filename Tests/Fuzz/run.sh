@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Replays every seed corpus, then fuzzes each target for a while, under AddressSanitizer and UndefinedBehavior-
-# Sanitizer (the fuzz preset, built in Build/fuzz). A crash, a sanitizer report or a broken invariant fails the run;
-# the input that found it is left in Build/fuzz/findings/<Target>/ (keep it as a regression seed by copying it into
-# Tests/Fuzz/<Target>/corpus/ once the fault is fixed).
+# Sanitizer (the fuzz preset, built in Build/fuzz, or a build given with --build-dir). A crash, a sanitizer report or a
+# broken invariant fails the run; the input that found it is left in <build>/findings/<Target>/ (keep it as a
+# regression seed by copying it into Tests/Fuzz/<Target>/corpus/ once the fault is fixed).
 #
 #   Tests/Fuzz/run.sh                      every target, 20 s each, four at a time (CI runs one per core)
 #   Tests/Fuzz/run.sh --seconds 600        longer local runs
@@ -10,7 +10,7 @@
 #   Tests/Fuzz/run.sh --jobs 8 MapText     some targets (folder names), more at a time
 #   Tests/Fuzz/run.sh --no-build --build-dir Build/asan   the targets the asan preset built (what CI does)
 #
-# New inputs found while fuzzing go to Build/fuzz/corpus/<Target>/, not into the repository.
+# New inputs found while fuzzing go to <build>/corpus/<Target>/, not into the repository.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
