@@ -19,8 +19,7 @@ void FConfigFile::ApplyEntry(FSection& Section, const FKeyValueReader::FEntry& E
 {
     const FString Value = FKeyValueReader::Unquote(Entry.Value);
     const auto SameKey = [&Entry](const FValue& Existing) { return Existing.Key == Entry.Key; };
-    const auto SameValue = [&](const FValue& Existing)
-    { return SameKey(Existing) && Existing.Value.Equals(Value); };
+    const auto SameValue = [&](const FValue& Existing) { return SameKey(Existing) && Existing.Value.Equals(Value); };
     switch (Entry.Operation)
     {
     case FKeyValueReader::EOperation::AddUnique:

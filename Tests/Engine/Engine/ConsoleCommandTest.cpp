@@ -1,6 +1,6 @@
 #include "CoreUObject/Registration.h"
-#include "Engine/GameFramework/CheatManager.h"
 #include "Engine/Application/Engine.h"
+#include "Engine/GameFramework/CheatManager.h"
 #include "Engine/GameFramework/GameModeBase.h"
 #include "Engine/GameFramework/GameStateBase.h"
 #include "Engine/GameFramework/PlayerController.h"
@@ -147,15 +147,26 @@ TEST(CheatManager, MadeOnceAtSpawnOnlyWhenTheEngineAllowsCheats)
     EXPECT_TRUE(IsValid(First)) << "the controller keeps its cheat manager alive";
 }
 
-TEST(ConsoleCommand, RunsExecFunctionsOfTheControllerThenOfItsCheatManager)
+/** A controller spawned while the engine allows cheats, so it has its cheat manager. */
+class ConsoleCommandWithCheats : public ::testing::Test
 {
-    FTestEngine Engine;
-    Engine->bAllowCheats = true;
-    FTestWorld World;
-    AConsoleTestController* Controller = World.Spawn<AConsoleTestController>();
-    UConsoleTestCheats* Cheats = Controller->Cheats();
-    ASSERT_NE(Cheats, nullptr);
+protected:
+    void SetUp() override
+    {
+        Engine->bAllowCheats = true;
+        Controller = World.Spawn<AConsoleTestController>();
+        Cheats = Controller->Cheats();
+        ASSERT_NE(Cheats, nullptr);
+    }
 
+    FTestEngine Engine;
+    FTestWorld World;
+    AConsoleTestController* Controller = nullptr;
+    UConsoleTestCheats* Cheats = nullptr;
+};
+
+TEST_F(ConsoleCommandWithCheats, RunsExecFunctionsOfTheControllerThenOfItsCheatManager)
+{
     EXPECT_TRUE(Controller->ConsoleCommand("Heal"));
     EXPECT_TRUE(Controller->ConsoleCommand("  Heal extra words "));
     EXPECT_EQ(Cheats->Heals, 2);
@@ -170,15 +181,8 @@ TEST(ConsoleCommand, RunsExecFunctionsOfTheControllerThenOfItsCheatManager)
     EXPECT_EQ(Controller->Scripted, 0) << "a function not flagged Exec is no command";
 }
 
-TEST(ConsoleCommand, ArgumentsAreReadIntoTheParametersByTheirTextImport)
+TEST_F(ConsoleCommandWithCheats, ArgumentsAreReadIntoTheParametersByTheirTextImport)
 {
-    FTestEngine Engine;
-    Engine->bAllowCheats = true;
-    FTestWorld World;
-    AConsoleTestController* Controller = World.Spawn<AConsoleTestController>();
-    UConsoleTestCheats* Cheats = Controller->Cheats();
-    ASSERT_NE(Cheats, nullptr);
-
     EXPECT_TRUE(Controller->ConsoleCommand("Teleport 3 (X=1,Y=2) true  the rest,  of the line "));
     EXPECT_TRUE(Controller->ConsoleCommand("teleport -4")) << "names in any case; missing words keep defaults";
     ASSERT_EQ(Cheats->Teleports.Num(), 2);
