@@ -324,10 +324,10 @@ bool UAbilitySystemComponent::InternalExecuteMod(const FGameplayEffectSpec& Spec
     if (UAttributeSet* WrittenSet =
             ModEvalData.Attribute.IsValid() ? FindAttributeSetForAttribute(ModEvalData.Attribute) : nullptr)
     {
-        FGameplayAttributeData* Data = ModEvalData.Attribute.GetGameplayAttributeData(WrittenSet);
-        Data->SetBaseValue(FAttributeAggregator::ExecModOnBaseValue(Data->GetBaseValue(), ModEvalData.ModifierOp,
-                                                                    ModEvalData.Magnitude));
-        UpdateCurrentValue(ModEvalData.Attribute, *WrittenSet);
+        FGameplayAttributeData& Data = *ModEvalData.Attribute.GetGameplayAttributeData(WrittenSet);
+        Data.SetBaseValue(FAttributeAggregator::ExecModOnBaseValue(Data.GetBaseValue(), ModEvalData.ModifierOp,
+                                                                   ModEvalData.Magnitude));
+        UpdateCurrentValue(ModEvalData.Attribute, *WrittenSet, Data);
     }
     Set->PostGameplayEffectExecute(ExecuteData);
     return true;
@@ -488,8 +488,9 @@ void UAbilitySystemComponent::SetAttributeBaseValue(const FGameplayAttribute& At
     {
         return;
     }
-    Attribute.GetGameplayAttributeData(Set)->SetBaseValue(NewBaseValue);
-    UpdateCurrentValue(Attribute, *Set);
+    FGameplayAttributeData& Data = *Attribute.GetGameplayAttributeData(Set);
+    Data.SetBaseValue(NewBaseValue);
+    UpdateCurrentValue(Attribute, *Set, Data);
 }
 
 void UAbilitySystemComponent::IndexModifiersOf(int32 EffectIndex)
@@ -550,8 +551,16 @@ float UAbilitySystemComponent::EvaluateCurrentValue(const FGameplayAttribute& At
 
 void UAbilitySystemComponent::UpdateCurrentValue(const FGameplayAttribute& Attribute, UAttributeSet& Set)
 {
-    const float NewValue = EvaluateCurrentValue(Attribute, Attribute.GetGameplayAttributeData(&Set)->GetBaseValue());
-    Attribute.SetNumericValueChecked(NewValue, &Set);
+    UpdateCurrentValue(Attribute, Set, *Attribute.GetGameplayAttributeData(&Set));
+}
+
+void UAbilitySystemComponent::UpdateCurrentValue(const FGameplayAttribute& Attribute, UAttributeSet& Set,
+                                                 FGameplayAttributeData& Data)
+{
+    // What SetNumericValueChecked does, on the record already found: every base value write comes here.
+    float NewValue = EvaluateCurrentValue(Attribute, Data.GetBaseValue());
+    Set.PreAttributeChange(Attribute, NewValue);
+    Data.SetCurrentValue(NewValue);
 }
 
 void UAbilitySystemComponent::UpdateAttributesOf(const FGameplayEffectSpec& Spec)

@@ -314,6 +314,8 @@ private:
     float EvaluateCurrentValue(const FGameplayAttribute& Attribute, float BaseValue) const;
     /** Recomputes Attribute's current value in Set, the set found for it. */
     void UpdateCurrentValue(const FGameplayAttribute& Attribute, UAttributeSet& Set);
+    /** The same, with Data the attribute's record in Set. */
+    void UpdateCurrentValue(const FGameplayAttribute& Attribute, UAttributeSet& Set, FGameplayAttributeData& Data);
     void UpdateAttributesOf(const FGameplayEffectSpec& Spec);
 
     void UpdateTagCount(const FGameplayTag& Tag, int32 CountDelta);
