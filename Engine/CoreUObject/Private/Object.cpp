@@ -1,6 +1,7 @@
 #include "CoreUObject/Object.h"
 
 #include "CoreUObject/Casts.h"
+#include "CoreUObject/Class.h"
 #include "CoreUObject/Function.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/ObjectInitializer.h"
@@ -165,6 +166,19 @@ UFunction* UObject::FindFunctionChecked(FName Name) const
     checkf(Function != nullptr, "%s has no reflected function %s; register it in BindReflection of its class",
            *GetName(), *Name.ToString());
     return Function;
+}
+
+UFunction* UObject::FindEventFunction(FName Name, ReflectionPrivate::FEventFunctionCache& Cache) const
+{
+    const uint32 Generation = UClass::GetFunctionGeneration();
+    if (Cache.Class != ClassPrivate || Cache.Name != Name || Cache.Generation != Generation || !Cache.Function)
+    {
+        Cache.Function = FindFunctionChecked(Name);
+        Cache.Class = ClassPrivate;
+        Cache.Name = Name;
+        Cache.Generation = Generation;
+    }
+    return Cache.Function;
 }
 
 void UObject::ProcessEvent(UFunction* Function, FFunctionFrame& Frame)

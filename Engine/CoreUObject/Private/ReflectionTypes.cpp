@@ -101,8 +101,16 @@ bool UClass::CanBeWithin(const UObject* Outer) const
     return !ClassWithin || (Outer && Outer->IsA(ClassWithin));
 }
 
+std::atomic<uint32> UClass::FunctionGeneration{1};
+
+UClass::~UClass()
+{
+    FunctionGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+
 void UClass::AddFunction(UFunction* Function)
 {
+    FunctionGeneration.fetch_add(1, std::memory_order_relaxed);
     checkf(!FunctionMap.Contains(Function->GetFName()), "%s registers the function %s twice", *GetName(),
            *Function->GetName());
     Functions.Add(Function);

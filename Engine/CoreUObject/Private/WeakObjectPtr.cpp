@@ -22,9 +22,6 @@ UObject* FWeakObjectPtr::Get() const
 
 UObject* FWeakObjectPtr::GetEvenIfPendingKill() const
 {
-    if (ObjectIndex == INDEX_NONE || FUObjectArray::Get().GetSerialNumber(ObjectIndex) != ObjectSerialNumber)
-    {
-        return nullptr;
-    }
-    return FUObjectArray::Get().GetObject(ObjectIndex);
+    return ObjectIndex == INDEX_NONE ? nullptr
+                                     : FUObjectArray::Get().GetObjectIfSerialNumber(ObjectIndex, ObjectSerialNumber);
 }

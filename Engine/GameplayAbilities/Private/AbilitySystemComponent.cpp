@@ -1,6 +1,8 @@
 #include "GameplayAbilities/AbilitySystemComponent.h"
 
 #include "AttributeAggregator.h"
+#include "EffectBlockPool.h"
+#include "CoreUObject/Property.h"
 #include "CoreUObject/Replication.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/GameFramework/Actor.h"
@@ -14,6 +16,7 @@
 #include "GameplayAbilities/GameplayEffectExecutionCalculation.h"
 #include "GameplayAbilities/GameplayEffectModCallbackData.h"
 
+#include <memory>
 #include <utility>
 
 UAbilitySystemComponent::UAbilitySystemComponent(const FObjectInitializer& ObjectInitializer)
@@ -61,9 +64,16 @@ UAbilitySystemComponent::GetAttributeSubobject(const TSubclassOf<UAttributeSet> 
     {
         return nullptr;
     }
+    return FindAttributeSetOfClass(SetClass);
+}
+
+UAttributeSet* UAbilitySystemComponent::FindAttributeSetOfClass(const UStruct* SetClass) const
+{
+    // Runs on every attribute access. A set is most often of exactly the class asked for, which one comparison
+    // tells; the walk up the class chain is for sets of a subclass. The first match in order wins either way.
     for (UAttributeSet* Set : SpawnedAttributes)
     {
-        if (IsValid(Set) && Set->IsA(SetClass))
+        if (IsValid(Set) && (Set->GetClass() == SetClass || Set->GetClass()->UStruct::IsChildOf(SetClass)))
         {
             return Set;
         }
@@ -73,7 +83,10 @@ UAbilitySystemComponent::GetAttributeSubobject(const TSubclassOf<UAttributeSet> 
 
 UAttributeSet* UAbilitySystemComponent::FindAttributeSetForAttribute(const FGameplayAttribute& Attribute) const
 {
-    return const_cast<UAttributeSet*>(GetAttributeSubobject(Attribute.GetAttributeSetClass()));
+    // The declaring class, without the checked cast of GetAttributeSetClass: a set's class can only equal (or
+    // derive from) a class, so a property declared in a structure finds no set either way.
+    const UStruct* DeclaringStruct = Attribute.IsValid() ? Attribute.GetUProperty()->GetOwnerStruct() : nullptr;
+    return DeclaringStruct ? FindAttributeSetOfClass(DeclaringStruct) : nullptr;
 }
 
 bool UAbilitySystemComponent::HasAttributeSetForAttribute(const FGameplayAttribute& Attribute) const
@@ -199,7 +212,11 @@ FGameplayEffectSpecHandle UAbilitySystemComponent::MakeOutgoingSpec(TSubclassOf<
     {
         Context = MakeEffectContext();
     }
-    return FGameplayEffectSpecHandle(new FGameplayEffectSpec(GameplayEffectClass.GetDefaultObject(), Context, Level));
+    // A spec is made for every hit: it and its shared count take one block that is reused once the spec goes.
+    FGameplayEffectSpecHandle Handle;
+    Handle.Data = TSharedPtr<FGameplayEffectSpec>(std::allocate_shared<FGameplayEffectSpec>(
+        TEffectPoolAllocator<FGameplayEffectSpec>(), GameplayEffectClass.GetDefaultObject(), Context, Level));
+    return Handle;
 }
 
 FActiveGameplayEffectHandle UAbilitySystemComponent::ApplyGameplayEffectSpecToTarget(const FGameplayEffectSpec& Spec,
@@ -302,9 +319,16 @@ bool UAbilitySystemComponent::InternalExecuteMod(const FGameplayEffectSpec& Spec
     {
         return false;
     }
-    const float OldBase = GetNumericAttributeBase(ModEvalData.Attribute);
-    SetAttributeBaseValue(ModEvalData.Attribute, FAttributeAggregator::ExecModOnBaseValue(
-                                                     OldBase, ModEvalData.ModifierOp, ModEvalData.Magnitude));
+    // The hook may have changed the modifier, its attribute included: the set written is the one of the attribute
+    // as it is now.
+    if (UAttributeSet* WrittenSet =
+            ModEvalData.Attribute.IsValid() ? FindAttributeSetForAttribute(ModEvalData.Attribute) : nullptr)
+    {
+        FGameplayAttributeData& Data = *ModEvalData.Attribute.GetGameplayAttributeData(WrittenSet);
+        Data.SetBaseValue(FAttributeAggregator::ExecModOnBaseValue(Data.GetBaseValue(), ModEvalData.ModifierOp,
+                                                                   ModEvalData.Magnitude));
+        UpdateCurrentValue(ModEvalData.Attribute, *WrittenSet, Data);
+    }
     Set->PostGameplayEffectExecute(ExecuteData);
     return true;
 }
@@ -315,6 +339,7 @@ FActiveGameplayEffectHandle UAbilitySystemComponent::AddActiveGameplayEffect(con
     const FActiveGameplayEffectHandle Handle = FActiveGameplayEffectHandle::GenerateNewHandle();
     FActiveGameplayEffect& NewEffect =
         ActiveGameplayEffects.Emplace_GetRef(Handle, Spec, GetWorldTime(), PredictionKey);
+    IndexModifiersOf(ActiveGameplayEffects.Num() - 1);
     const float Duration = NewEffect.GetDuration();
     const bool bHasDuration = Spec.Def->DurationPolicy == EGameplayEffectDurationType::HasDuration;
     UWorld* World = GetWorld();
@@ -335,6 +360,7 @@ void UAbilitySystemComponent::RemoveActiveGameplayEffectAt(int32 Index)
 {
     FActiveGameplayEffect Removed = ActiveGameplayEffects[Index];
     ActiveGameplayEffects.RemoveAt(Index);
+    UnindexModifiersOf(Index);
     if (UWorld* World = GetWorld())
     {
         World->GetTimerManager().ClearTimer(Removed.DurationHandle);
@@ -462,36 +488,79 @@ void UAbilitySystemComponent::SetAttributeBaseValue(const FGameplayAttribute& At
     {
         return;
     }
-    Attribute.GetGameplayAttributeData(Set)->SetBaseValue(NewBaseValue);
-    UpdateCurrentValue(Attribute);
+    FGameplayAttributeData& Data = *Attribute.GetGameplayAttributeData(Set);
+    Data.SetBaseValue(NewBaseValue);
+    UpdateCurrentValue(Attribute, *Set, Data);
+}
+
+void UAbilitySystemComponent::IndexModifiersOf(int32 EffectIndex)
+{
+    // Effects are only ever added last, so appending keeps each list in aggregation order.
+    const TArray<FGameplayModifierInfo>& Modifiers = ActiveGameplayEffects[EffectIndex].Spec.Def->Modifiers;
+    for (int32 ModifierIndex = 0; ModifierIndex < Modifiers.Num(); ++ModifierIndex)
+    {
+        const FGameplayAttribute& Attribute = Modifiers[ModifierIndex].Attribute;
+        FAttributeModifiers* Entry = ActiveModifiersByAttribute.FindByPredicate(
+            [&Attribute](const FAttributeModifiers& Item) { return Item.Attribute == Attribute; });
+        if (!Entry)
+        {
+            Entry = &ActiveModifiersByAttribute.Emplace_GetRef(FAttributeModifiers{Attribute, {}});
+        }
+        Entry->Modifiers.Add(FActiveModifierRef{EffectIndex, ModifierIndex});
+    }
+}
+
+void UAbilitySystemComponent::UnindexModifiersOf(int32 EffectIndex)
+{
+    // The effects after the removed one moved down one place; the order of what remains does not change.
+    for (int32 EntryIndex = ActiveModifiersByAttribute.Num() - 1; EntryIndex >= 0; --EntryIndex)
+    {
+        TArray<FActiveModifierRef>& Refs = ActiveModifiersByAttribute[EntryIndex].Modifiers;
+        Refs.RemoveAll([EffectIndex](const FActiveModifierRef& Ref) { return Ref.EffectIndex == EffectIndex; });
+        for (FActiveModifierRef& Ref : Refs)
+        {
+            if (Ref.EffectIndex > EffectIndex)
+            {
+                --Ref.EffectIndex;
+            }
+        }
+        if (Refs.IsEmpty())
+        {
+            ActiveModifiersByAttribute.RemoveAt(EntryIndex);
+        }
+    }
 }
 
 float UAbilitySystemComponent::EvaluateCurrentValue(const FGameplayAttribute& Attribute, float BaseValue) const
 {
+    // Only the attribute's own modifiers, in the order a walk over every active effect would meet them.
     FAttributeAggregator Aggregator;
-    for (const FActiveGameplayEffect& Effect : ActiveGameplayEffects)
+    const FAttributeModifiers* Entry = ActiveModifiersByAttribute.FindByPredicate(
+        [&Attribute](const FAttributeModifiers& Item) { return Item.Attribute == Attribute; });
+    if (Entry)
     {
-        const TArray<FGameplayModifierInfo>& Modifiers = Effect.Spec.Def->Modifiers;
-        for (int32 Index = 0; Index < Modifiers.Num(); ++Index)
+        for (const FActiveModifierRef& Ref : Entry->Modifiers)
         {
-            if (Modifiers[Index].Attribute == Attribute)
-            {
-                Aggregator.AddMod(Modifiers[Index].ModifierOp, Effect.Spec.GetModifierMagnitude(Index));
-            }
+            const FGameplayEffectSpec& Spec = ActiveGameplayEffects[Ref.EffectIndex].Spec;
+            Aggregator.AddMod(Spec.Def->Modifiers[Ref.ModifierIndex].ModifierOp,
+                              Spec.GetModifierMagnitude(Ref.ModifierIndex));
         }
     }
     return Aggregator.Evaluate(BaseValue);
 }
 
-void UAbilitySystemComponent::UpdateCurrentValue(const FGameplayAttribute& Attribute)
+void UAbilitySystemComponent::UpdateCurrentValue(const FGameplayAttribute& Attribute, UAttributeSet& Set)
 {
-    UAttributeSet* Set = FindAttributeSetForAttribute(Attribute);
-    if (!Set)
-    {
-        return;
-    }
-    const float NewValue = EvaluateCurrentValue(Attribute, Attribute.GetGameplayAttributeData(Set)->GetBaseValue());
-    Attribute.SetNumericValueChecked(NewValue, Set);
+    UpdateCurrentValue(Attribute, Set, *Attribute.GetGameplayAttributeData(&Set));
+}
+
+void UAbilitySystemComponent::UpdateCurrentValue(const FGameplayAttribute& Attribute, UAttributeSet& Set,
+                                                 FGameplayAttributeData& Data)
+{
+    // What SetNumericValueChecked does, on the record already found: every base value write comes here.
+    float NewValue = EvaluateCurrentValue(Attribute, Data.GetBaseValue());
+    Set.PreAttributeChange(Attribute, NewValue);
+    Data.SetCurrentValue(NewValue);
 }
 
 void UAbilitySystemComponent::UpdateAttributesOf(const FGameplayEffectSpec& Spec)
@@ -506,7 +575,10 @@ void UAbilitySystemComponent::UpdateAttributesOf(const FGameplayEffectSpec& Spec
     }
     for (const FGameplayAttribute& Attribute : Attributes)
     {
-        UpdateCurrentValue(Attribute);
+        if (UAttributeSet* Set = FindAttributeSetForAttribute(Attribute))
+        {
+            UpdateCurrentValue(Attribute, *Set);
+        }
     }
 }
 

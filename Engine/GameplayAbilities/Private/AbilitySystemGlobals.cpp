@@ -1,5 +1,6 @@
 #include "GameplayAbilities/AbilitySystemGlobals.h"
 
+#include "CoreUObject/Class.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "Engine/GameFramework/Actor.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
@@ -46,7 +47,16 @@ UAbilitySystemComponent* UAbilitySystemGlobals::GetAbilitySystemComponentFromAct
     {
         return nullptr;
     }
-    if (const IAbilitySystemInterface* Interface = Cast<IAbilitySystemInterface>(Actor))
+    // Effects ask for components several times per hit. The class's record of its interfaces answers without the
+    // cross-cast of dynamic_cast; the cast remains for a class that inherits the interface without declaring it.
+    AActor* MutableActor = const_cast<AActor*>(Actor);
+    const IAbilitySystemInterface* Interface = static_cast<const IAbilitySystemInterface*>(
+        Actor->GetClass()->GetInterfaceAddress(MutableActor, UAbilitySystemInterface::StaticClass()));
+    if (!Interface)
+    {
+        Interface = dynamic_cast<const IAbilitySystemInterface*>(Actor);
+    }
+    if (Interface)
     {
         return Interface->GetAbilitySystemComponent();
     }

@@ -7,8 +7,10 @@ namespace
 {
 bool IsAttributeDataProperty(const FProperty* Property)
 {
-    const FStructProperty* StructProperty = dynamic_cast<const FStructProperty*>(Property);
-    return StructProperty && StructProperty->GetStruct() == FGameplayAttributeData::StaticStruct();
+    // The stored kind names the property's type without a dynamic_cast: attribute identifiers are made on every
+    // access to an attribute, so this check runs on the hot path of each effect.
+    return Property->GetStoredKind() == EStoredKind::Struct &&
+           static_cast<const FStructProperty*>(Property)->GetStruct() == FGameplayAttributeData::StaticStruct();
 }
 } // namespace
 
@@ -33,7 +35,8 @@ UClass* FGameplayAttribute::GetAttributeSetClass() const
 
 void FGameplayAttribute::CheckSetClass(const UAttributeSet* Set) const
 {
-    checkf(Set && Set->IsA(GetAttributeSetClass()),
+    // The set's own class is the usual case and needs no walk up the class chain.
+    checkf(Set && (Set->GetClass() == Attribute->GetOwnerStruct() || Set->IsA(GetAttributeSetClass())),
            "attribute %s read or written on %s, which is not a %s; pass the "
            "set that declares the attribute",
            *GetName(), Set ? *Set->GetName() : "a null set",

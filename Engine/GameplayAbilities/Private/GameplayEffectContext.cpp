@@ -1,10 +1,31 @@
 #include "GameplayAbilities/GameplayEffectContext.h"
 
+#include "EffectBlockPool.h"
+
 #include "Engine/GameFramework/Actor.h"
 #include "Engine/Collision/HitResult.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
 #include "GameplayAbilities/GameplayAbility.h"
+
+void* FGameplayEffectContext::operator new(std::size_t Size)
+{
+    return Size == sizeof(FGameplayEffectContext) ? TEffectBlockPool<sizeof(FGameplayEffectContext)>::Allocate()
+                                                  : ::operator new(Size);
+}
+
+void FGameplayEffectContext::operator delete(void* Memory, std::size_t Size)
+{
+    // The destructor is virtual, so Size is that of the object's own type.
+    if (Size == sizeof(FGameplayEffectContext))
+    {
+        TEffectBlockPool<sizeof(FGameplayEffectContext)>::Free(Memory);
+    }
+    else
+    {
+        ::operator delete(Memory);
+    }
+}
 
 FGameplayEffectContext::FGameplayEffectContext(AActor* InInstigator, AActor* InEffectCauser)
 {

@@ -1,5 +1,16 @@
 #include "GameplayAbilities/GameplayEffectContextHandle.h"
 
+#include "EffectBlockPool.h"
+
+#include <memory>
+
+FGameplayEffectContextHandle::FGameplayEffectContextHandle(FGameplayEffectContext* DataPtr)
+    // The shared count is made with every effect's context, like the context itself: it reuses freed memory too.
+    : Data(std::shared_ptr<FGameplayEffectContext>(DataPtr, std::default_delete<FGameplayEffectContext>(),
+                                                   TEffectPoolAllocator<FGameplayEffectContext>()))
+{
+}
+
 void FGameplayEffectContextHandle::AddInstigator(AActor* InInstigator, AActor* InEffectCauser)
 {
     if (IsValid())

@@ -7,7 +7,7 @@ FGameplayEffectCustomExecutionParameters::FGameplayEffectCustomExecutionParamete
     const FGameplayEffectSpec& InOwningSpec, const TArray<FGameplayEffectExecutionScopedModifierInfo>& InScopedMods,
     UAbilitySystemComponent* InTargetAbilityComponent)
     : OwningSpec(&InOwningSpec)
-    , ScopedModifiers(InScopedMods)
+    , ScopedModifiers(&InScopedMods)
     , TargetAbilitySystemComponent(InTargetAbilityComponent)
 {
 }
@@ -38,7 +38,9 @@ bool FGameplayEffectCustomExecutionParameters::AttemptCalculateCapturedAttribute
         return false;
     }
     FAttributeAggregator Aggregator;
-    for (const FGameplayEffectExecutionScopedModifierInfo& ScopedModifier : ScopedModifiers)
+    const TArray<FGameplayEffectExecutionScopedModifierInfo> NoModifiers;
+    for (const FGameplayEffectExecutionScopedModifierInfo& ScopedModifier :
+         ScopedModifiers ? *ScopedModifiers : NoModifiers)
     {
         if (ScopedModifier.CapturedAttribute == InCaptureDef)
         {

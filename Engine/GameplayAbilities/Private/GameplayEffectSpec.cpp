@@ -19,8 +19,12 @@ FGameplayEffectSpec::FGameplayEffectSpec(const UGameplayEffect* InDef,
 
 void FGameplayEffectSpec::SetupAttributeCaptureDefinitions()
 {
-    TArray<FGameplayEffectAttributeCaptureDefinition> Definitions;
+    // A spec is made for every hit: the definitions are gathered in a buffer the thread keeps, so that only the
+    // spec's own list allocates.
+    thread_local TArray<FGameplayEffectAttributeCaptureDefinition> Definitions;
+    Definitions.Reset();
     Def->GetAttributeCaptureDefinitions(Definitions);
+    CapturedRelevantAttributes.Reserve(Definitions.Num());
     for (const FGameplayEffectAttributeCaptureDefinition& Definition : Definitions)
     {
         CapturedRelevantAttributes.Emplace(Definition);

@@ -3,6 +3,7 @@
 #include "Core/Map.h"
 #include "CoreUObject/Struct.h"
 
+#include <atomic>
 #include <string>
 
 class UFunction;
@@ -67,7 +68,14 @@ public:
         return static_cast<T*>(GetDefaultObject());
     }
 
+    ~UClass() override;
+
     void AddFunction(UFunction* Function);
+    /**
+     * Changes whenever a class gains a function or a class is destroyed, so that a function lookup remembered under
+     * an older value is made again.
+     */
+    static uint32 GetFunctionGeneration() { return FunctionGeneration.load(std::memory_order_relaxed); }
     /** The function Name of this class, or of a super class too when bIncludeSuper. */
     UFunction* FindFunctionByName(FName Name, bool bIncludeSuper = true) const;
     /** The function registered for the native declaration identified by Key, here or in a super class. */
@@ -91,4 +99,6 @@ private:
     TArray<UFunction*> Functions;
     TMap<FName, UFunction*> FunctionMap;
     TArray<FImplementedInterface> Interfaces;
+
+    static std::atomic<uint32> FunctionGeneration;
 };

@@ -22,7 +22,16 @@ struct FLifetimeProperty;
 namespace ReflectionPrivate
 {
 void SetObjectClass(UObject* Object, UClass* Class);
-}
+
+/** The function an event was last found as, for which class and name, while no class gained or lost functions. */
+struct FEventFunctionCache
+{
+    const UClass* Class = nullptr;
+    FName Name;
+    uint32 Generation = 0;
+    UFunction* Function = nullptr;
+};
+} // namespace ReflectionPrivate
 
 /**
  * The base of every engine and game object. Objects are made with NewObject (or CreateDefaultSubobject inside a
@@ -153,6 +162,8 @@ private:
     template <typename ReturnType, typename SignatureKey, typename StorageTuple, std::size_t... Indices>
     ReturnType InvokeWithStorage(UFunction* Function, StorageTuple& Storage, std::index_sequence<Indices...>);
     void CheckSignature(const UFunction* Function, const std::type_info& Signature) const;
+    /** FindFunctionChecked, answered from Cache while it holds this class's lookup of Name. */
+    UFunction* FindEventFunction(FName Name, ReflectionPrivate::FEventFunctionCache& Cache) const;
 
     void InitFromInitializer(const FObjectInitializer& ObjectInitializer);
     /** Takes the object out of the name index and its outer's inners; its outer must still be in memory. */

@@ -48,7 +48,9 @@ ReturnType UObject::RaiseEvent(ReturnType (ClassType::*)(ParamTypes...), FName N
     static_assert(sizeof...(ParamTypes) == sizeof...(ArgTypes), "raise the event with all of its parameters");
     using Key = ReflectionPrivate::TSignature<std::remove_cvref_t<ReturnType>, std::remove_cvref_t<ParamTypes>...>;
     std::tuple<ReflectionPrivate::TParamStorage<ParamTypes>...> Storage(std::forward<ArgTypes>(Args)...);
-    return InvokeWithStorage<ReturnType, Key>(FindFunctionChecked(Name), Storage,
+    // Events are raised often, and the lookup by name is most of their cost: each thread remembers the last one.
+    thread_local ReflectionPrivate::FEventFunctionCache Cache;
+    return InvokeWithStorage<ReturnType, Key>(FindEventFunction(Name, Cache), Storage,
                                               std::index_sequence_for<ParamTypes...>{});
 }
 
@@ -59,6 +61,7 @@ ReturnType UObject::RaiseEvent(ReturnType (ClassType::*)(ParamTypes...) const, F
     using Key = ReflectionPrivate::TSignature<std::remove_cvref_t<ReturnType>, std::remove_cvref_t<ParamTypes>...>;
     std::tuple<ReflectionPrivate::TParamStorage<ParamTypes>...> Storage(std::forward<ArgTypes>(Args)...);
     UObject* Self = const_cast<UObject*>(this);
-    return Self->InvokeWithStorage<ReturnType, Key>(FindFunctionChecked(Name), Storage,
+    thread_local ReflectionPrivate::FEventFunctionCache Cache;
+    return Self->InvokeWithStorage<ReturnType, Key>(FindEventFunction(Name, Cache), Storage,
                                                     std::index_sequence_for<ParamTypes...>{});
 }

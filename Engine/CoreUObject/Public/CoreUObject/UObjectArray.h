@@ -25,6 +25,17 @@ public:
 
     UObject* GetObject(int32 Index) const;
     int32 GetSerialNumber(int32 Index) const;
+    /** The object of slot Index while the slot's serial number is still SerialNumber, else null: a weak pointer's
+     * test in one look at the slot. */
+    UObject* GetObjectIfSerialNumber(int32 Index, int32 SerialNumber) const
+    {
+        if (Index < 0 || Index >= Num())
+        {
+            return nullptr;
+        }
+        const FSlot& Slot = Slots[static_cast<std::size_t>(Index)];
+        return Slot.SerialNumber == SerialNumber ? Slot.Object : nullptr;
+    }
     /** Slots in use and free; objects are walked by index up to this bound. */
     int32 Num() const { return static_cast<int32>(Slots.size()); }
 

@@ -294,6 +294,8 @@ private:
     FGameplayAbilityLocalAnimMontage LocalAnimMontageInfo;
 
     void FindOwnedAttributeSets();
+    /** The first live set of SetClass or a subclass, in the order found; a structure finds none. */
+    UAttributeSet* FindAttributeSetOfClass(const UStruct* SetClass) const;
     UAttributeSet* FindAttributeSetForAttribute(const FGameplayAttribute& Attribute) const;
 
     void ExecuteGameplayEffect(const FGameplayEffectSpec& Spec);
@@ -310,7 +312,10 @@ private:
     void SetAttributeBaseValue(const FGameplayAttribute& Attribute, float NewBaseValue);
     /** Aggregates the active modifiers of Attribute onto its base value. */
     float EvaluateCurrentValue(const FGameplayAttribute& Attribute, float BaseValue) const;
-    void UpdateCurrentValue(const FGameplayAttribute& Attribute);
+    /** Recomputes Attribute's current value in Set, the set found for it. */
+    void UpdateCurrentValue(const FGameplayAttribute& Attribute, UAttributeSet& Set);
+    /** The same, with Data the attribute's record in Set. */
+    void UpdateCurrentValue(const FGameplayAttribute& Attribute, UAttributeSet& Set, FGameplayAttributeData& Data);
     void UpdateAttributesOf(const FGameplayEffectSpec& Spec);
 
     void UpdateTagCount(const FGameplayTag& Tag, int32 CountDelta);
@@ -319,6 +324,26 @@ private:
     float GetWorldTime() const;
 
     TArray<FActiveGameplayEffect> ActiveGameplayEffects;
+
+    /** One active modifier: its effect's place in ActiveGameplayEffects and its index in the effect's definition. */
+    struct FActiveModifierRef
+    {
+        int32 EffectIndex;
+        int32 ModifierIndex;
+    };
+    /** The active modifiers of one attribute, in aggregation order: effects as applied, then modifier order. */
+    struct FAttributeModifiers
+    {
+        FGameplayAttribute Attribute;
+        TArray<FActiveModifierRef> Modifiers;
+    };
+    /**
+     * Kept with ActiveGameplayEffects, so that a current value is computed from its attribute's modifiers only. An
+     * effect's modifiers are indexed when it becomes active: definitions, class defaults, do not change after that.
+     */
+    TArray<FAttributeModifiers> ActiveModifiersByAttribute;
+    void IndexModifiersOf(int32 EffectIndex);
+    void UnindexModifiersOf(int32 EffectIndex);
     TMap<FGameplayTag, int32> GameplayTagCounts;
     FGameplayTagContainer OwnedTags;
 };

@@ -3,6 +3,8 @@
 #include "Core/SharedPointer.h"
 #include "CoreUObject/WeakObjectPtr.h"
 
+#include <cstddef>
+
 class AActor;
 class UAbilitySystemComponent;
 class UGameplayAbility;
@@ -19,6 +21,10 @@ struct FGameplayEffectContext
     FGameplayEffectContext() = default;
     FGameplayEffectContext(AActor* InInstigator, AActor* InEffectCauser);
     virtual ~FGameplayEffectContext() = default;
+
+    /** A context is made for every effect: contexts of this type reuse freed memory (subclasses use the heap). */
+    static void* operator new(std::size_t Size);
+    static void operator delete(void* Memory, std::size_t Size);
 
     /** Sets instigator and causer and looks up the instigator's ability system component. */
     virtual void AddInstigator(AActor* InInstigator, AActor* InEffectCauser);

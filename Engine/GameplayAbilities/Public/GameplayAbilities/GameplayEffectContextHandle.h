@@ -14,10 +14,7 @@ struct FGameplayEffectContextHandle
 public:
     FGameplayEffectContextHandle() = default;
     /** Takes ownership of DataPtr. */
-    explicit FGameplayEffectContextHandle(FGameplayEffectContext* DataPtr)
-        : Data(MakeShareable(DataPtr))
-    {
-    }
+    explicit FGameplayEffectContextHandle(FGameplayEffectContext* DataPtr);
 
     bool IsValid() const { return Data.IsValid(); }
     void Clear() { Data.Reset(); }

@@ -38,6 +38,7 @@ private:
     bool ReadCapturedBaseValue(const FGameplayEffectAttributeCaptureDefinition& InCaptureDef, float& OutValue) const;
 
     const FGameplayEffectSpec* OwningSpec = nullptr;
-    TArray<FGameplayEffectExecutionScopedModifierInfo> ScopedModifiers;
+    /** The execution definition's, which outlives the call like the spec; null for none. */
+    const TArray<FGameplayEffectExecutionScopedModifierInfo>* ScopedModifiers = nullptr;
     TWeakObjectPtr<UAbilitySystemComponent> TargetAbilitySystemComponent;
 };
