@@ -8,6 +8,7 @@
 #include "Engine/Components/SceneComponent.h"
 #include "Engine/Timers/TimerManager.h"
 #include "Engine/World/World.h"
+#include "World/WorldQueryCache.h"
 
 #include <algorithm>
 #include <array>
@@ -285,6 +286,11 @@ void AActor::TickActorAndComponents(float DeltaSeconds)
     {
         std::copy(OwnedComponents.begin(), OwnedComponents.end(), Inline.begin());
     }
+    // The components lie apart on the heap: ask for all of them first, so their loads overlap.
+    for (int32 Index = 0; Index < NumComponents; ++Index)
+    {
+        __builtin_prefetch(Components[Index]);
+    }
     for (int32 Index = 0; Index < NumComponents; ++Index)
     {
         if (bActorIsBeingDestroyed)
@@ -319,12 +325,14 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
     if (Component)
     {
         OwnedComponents.AddUnique(Component);
+        FWorldQueryCache::NoteComponentsChanged();
     }
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
     OwnedComponents.Remove(Component);
+    FWorldQueryCache::NoteComponentsChanged();
     if (RootComponent == Component)
     {
         RootComponent = nullptr;

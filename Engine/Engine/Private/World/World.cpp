@@ -12,6 +12,7 @@
 #include "Engine/Components/SceneComponent.h"
 #include "Engine/Timers/TimerManager.h"
 #include "Engine/World/WorldSubsystem.h"
+#include "World/WorldQueryCache.h"
 
 IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 
@@ -29,6 +30,7 @@ void UWorld::BindReflection(TClassBinder<UWorld>& B)
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
     , TimerManager(std::make_unique<FTimerManager>())
+    , QueryCache(std::make_unique<FWorldQueryCache>())
     , SubsystemCollection(UWorldSubsystem::StaticClass())
 {
 }
@@ -151,8 +153,15 @@ void UWorld::Tick(float DeltaSeconds)
     DeltaTimeSeconds = DeltaSeconds;
     TimerManager->Tick(DeltaSeconds);
     const TArray<AActor*> Snapshot = Actors;
-    for (AActor* Actor : Snapshot)
+    // Actors lie all over the heap; asking for the ones a few places ahead hides most of the wait for memory.
+    constexpr int32 PrefetchDistance = 4;
+    for (int32 Index = 0; Index < Snapshot.Num(); ++Index)
     {
+        if (Index + PrefetchDistance < Snapshot.Num())
+        {
+            __builtin_prefetch(Snapshot[Index + PrefetchDistance]);
+        }
+        AActor* Actor = Snapshot[Index];
         if (IsValid(Actor) && Actor->HasActorBegunPlay())
         {
             Actor->TickActorAndComponents(DeltaSeconds);
@@ -226,6 +235,7 @@ const TArray<UWorld::FActorPlace>& UWorld::GetActorPlaces() const
         return ActorPlaces;
     }
     ActorPlaces.Reset();
+    QueryCache->NotePlacesChanged();
     for (AActor* Actor : Actors)
     {
         if (const USceneComponent* Root = Actor ? Actor->GetRootComponent() : nullptr)
@@ -237,6 +247,17 @@ const TArray<UWorld::FActorPlace>& UWorld::GetActorPlaces() const
     ActorPlacesEpoch = USceneComponent::GetTransformEpoch();
     ActorPlacesCollections = GetGarbageCollectionCount();
     return ActorPlaces;
+}
+
+void UWorld::FindActorPlacesInBox(const FVector& Min, const FVector& Max, TArray<int32>& OutIndices) const
+{
+    QueryCache->FindPlacesInBox(GetActorPlaces(), Min, Max, OutIndices);
+}
+
+const TArray<AActor*>& UWorld::GetActorsOfClass(UClass* Class) const
+{
+    static const TArray<AActor*> None;
+    return Class ? QueryCache->GetActorsOfClass(Actors, ActorsVersion, Class) : None;
 }
 
 float UWorld::GetTimeSeconds() const
@@ -257,11 +278,11 @@ void UWorld::AddReferencedObjects(FReferenceCollector& Collector)
 
 APlayerController* UWorld::GetFirstPlayerController() const
 {
-    for (AActor* Actor : Actors)
+    for (AActor* Actor : GetActorsOfClass(APlayerController::StaticClass()))
     {
-        if (APlayerController* PlayerController = Cast<APlayerController>(Actor); IsValid(PlayerController))
+        if (IsValid(Actor))
         {
-            return PlayerController;
+            return static_cast<APlayerController*>(Actor);
         }
     }
     return nullptr;
