@@ -74,8 +74,17 @@ bool UWorld::SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& 
     const FVector Delta = End - Start;
     // The packed table holds each primitive's object type and own response, so most are passed over without
     // reading the component.
-    for (const FWorldQueryCache::FPrimitiveEntry& Entry : QueryCache->GetPrimitives(Actors, ActorsVersion))
+    const TArray<FWorldQueryCache::FPrimitiveEntry>& Primitives = QueryCache->GetPrimitives(Actors, ActorsVersion);
+    constexpr int32 PrefetchDistance = 8;
+    for (int32 Index = 0; Index < Primitives.Num(); ++Index)
     {
+        // The components lie apart on the heap: asking for one a few entries ahead hides most of the wait.
+        if (Index + PrefetchDistance < Primitives.Num() &&
+            ObjectQueryParams.IsObjectTypeQueried(Primitives[Index + PrefetchDistance].ObjectType))
+        {
+            __builtin_prefetch(Primitives[Index + PrefetchDistance].Primitive);
+        }
+        const FWorldQueryCache::FPrimitiveEntry& Entry = Primitives[Index];
         // The primitive is read before its actor: most primitives without geometry are turned down there.
         FVector Center;
         FVector Extent;

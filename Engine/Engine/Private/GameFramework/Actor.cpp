@@ -286,11 +286,6 @@ void AActor::TickActorAndComponents(float DeltaSeconds)
     {
         std::copy(OwnedComponents.begin(), OwnedComponents.end(), Inline.begin());
     }
-    // The components lie apart on the heap: ask for all of them first, so their loads overlap.
-    for (int32 Index = 0; Index < NumComponents; ++Index)
-    {
-        __builtin_prefetch(Components[Index]);
-    }
     for (int32 Index = 0; Index < NumComponents; ++Index)
     {
         if (bActorIsBeingDestroyed)

@@ -153,13 +153,26 @@ void UWorld::Tick(float DeltaSeconds)
     DeltaTimeSeconds = DeltaSeconds;
     TimerManager->Tick(DeltaSeconds);
     const TArray<AActor*> Snapshot = Actors;
-    // Actors lie all over the heap; asking for the ones a few places ahead hides most of the wait for memory.
-    constexpr int32 PrefetchDistance = 4;
-    for (int32 Index = 0; Index < Snapshot.Num(); ++Index)
+    // An actor, its list of components and the components lie apart on the heap. They are asked for in stages a
+    // few actors ahead (the actor, then its list, then its components), so the waits of several actors overlap.
+    // Nothing is freed during the pass (collections run between frames), so reading ahead is safe.
+    const int32 NumActors = Snapshot.Num();
+    for (int32 Index = 0; Index < NumActors; ++Index)
     {
-        if (Index + PrefetchDistance < Snapshot.Num())
+        if (Index + 8 < NumActors)
         {
-            __builtin_prefetch(Snapshot[Index + PrefetchDistance]);
+            __builtin_prefetch(Snapshot[Index + 8]);
+        }
+        if (const AActor* Ahead = Index + 4 < NumActors ? Snapshot[Index + 4] : nullptr)
+        {
+            __builtin_prefetch(Ahead->GetComponents().GetData());
+        }
+        if (const AActor* Ahead = Index + 2 < NumActors ? Snapshot[Index + 2] : nullptr)
+        {
+            for (const UActorComponent* Component : Ahead->GetComponents())
+            {
+                __builtin_prefetch(Component);
+            }
         }
         AActor* Actor = Snapshot[Index];
         if (IsValid(Actor) && Actor->HasActorBegunPlay())
