@@ -1,16 +1,38 @@
 #include "World/WorldQueryCache.h"
 
 #include "CoreUObject/GarbageCollection.h"
+#include "Engine/Components/BillboardComponent.h"
+#include "Engine/Components/CapsuleComponent.h"
 #include "Engine/Components/PrimitiveComponent.h"
+#include "Engine/Components/SkeletalMeshComponent.h"
 #include "Engine/GameFramework/Actor.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
 /** Below this many places a walk over all of them is as quick as the grid. */
 constexpr int32 MinGridPlaces = 64;
+
+/** True when T keeps UPrimitiveComponent's GetCollisionBounds, which always answers false: no geometry. */
+template <typename T>
+constexpr bool TKeepsNoCollisionBounds =
+    std::is_same_v<decltype(&T::GetCollisionBounds), decltype(&UPrimitiveComponent::GetCollisionBounds)>;
+
+/**
+ * True for a primitive of exactly one of the engine's classes without collision geometry: no sweep can hit it, so
+ * the table leaves it out (a character's mesh, say). Only the exact class counts, as a subclass might add geometry.
+ */
+bool HasNoCollisionGeometry(const UPrimitiveComponent& Primitive)
+{
+    const UClass* Class = Primitive.GetClass();
+    return (TKeepsNoCollisionBounds<USkeletalMeshComponent> && Class == USkeletalMeshComponent::StaticClass()) ||
+           (TKeepsNoCollisionBounds<UCapsuleComponent> && Class == UCapsuleComponent::StaticClass()) ||
+           (TKeepsNoCollisionBounds<UBillboardComponent> && Class == UBillboardComponent::StaticClass());
+}
 } // namespace
 
 const TArray<AActor*>& FWorldQueryCache::GetActorsOfClass(const TArray<AActor*>& Actors, uint64 ActorsVersion,
@@ -66,7 +88,8 @@ const TArray<FWorldQueryCache::FPrimitiveEntry>& FWorldQueryCache::GetPrimitives
         }
         for (UActorComponent* Component : Actor->GetComponents())
         {
-            if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+            UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+            if (Primitive && !HasNoCollisionGeometry(*Primitive))
             {
                 const ECollisionChannel ObjectType = Primitive->GetCollisionObjectType();
                 Primitives.Add(FPrimitiveEntry{Actor, Primitive, ObjectType,
@@ -84,6 +107,7 @@ void FWorldQueryCache::BuildGrid(const TArray<UWorld::FActorPlace>& Places)
     bGridUsable = false;
     GridCellStarts.Reset();
     GridIndices.Reset();
+    GridMarks.Reset();
     if (Places.Num() < MinGridPlaces)
     {
         return;
@@ -131,6 +155,8 @@ void FWorldQueryCache::BuildGrid(const TArray<UWorld::FActorPlace>& Places)
     // Filled in place order, so each cell's indices come out ascending.
     TArray<int32> Next = GridCellStarts;
     GridIndices.SetNum(Places.Num());
+    GridMarks.SetNum((Places.Num() + 63) / 64);
+    std::fill(GridMarks.begin(), GridMarks.end(), 0);
     for (int32 Index = 0; Index < Places.Num(); ++Index)
     {
         GridIndices[Next[CellOf(Places[Index].Location)]++] = Index;
@@ -178,7 +204,7 @@ void FWorldQueryCache::FindPlacesInBox(const TArray<UWorld::FActorPlace>& Places
     const int32 LastX = CellX(Max.X);
     const int32 FirstY = CellY(Min.Y);
     const int32 LastY = CellY(Max.Y);
-    // A box over most of the places takes them all, already in order, rather than sorting them.
+    // A box over most of the places takes them all, already in order.
     int32 Count = 0;
     for (int32 Y = FirstY; Y <= LastY; ++Y)
     {
@@ -189,14 +215,27 @@ void FWorldQueryCache::FindPlacesInBox(const TArray<UWorld::FActorPlace>& Places
         TakeAll();
         return;
     }
+    // The indices are marked, then read in order: cheaper than sorting the thousands a large box finds.
     OutIndices.Reserve(Count);
+    int32 Lowest = Places.Num();
+    int32 Highest = -1;
     for (int32 Y = FirstY; Y <= LastY; ++Y)
     {
         const int32 Row = Y * GridCellsX;
         for (int32 Index = GridCellStarts[Row + FirstX]; Index < GridCellStarts[Row + LastX + 1]; ++Index)
         {
-            OutIndices.Add(GridIndices[Index]);
+            const int32 Place = GridIndices[Index];
+            GridMarks[Place / 64] |= uint64{1} << (Place % 64);
+            Lowest = std::min(Lowest, Place);
+            Highest = std::max(Highest, Place);
         }
     }
-    OutIndices.Sort();
+    for (int32 Word = Lowest / 64; Word <= Highest / 64 && Highest >= 0; ++Word)
+    {
+        for (uint64 Bits = GridMarks[Word]; Bits != 0; Bits &= Bits - 1)
+        {
+            OutIndices.Add(Word * 64 + std::countr_zero(Bits));
+        }
+        GridMarks[Word] = 0;
+    }
 }

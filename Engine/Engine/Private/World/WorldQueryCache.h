@@ -33,7 +33,10 @@ public:
 
     /** The actors of Actors (version ActorsVersion) whose class is Class or a subclass of it, in their order. */
     const TArray<AActor*>& GetActorsOfClass(const TArray<AActor*>& Actors, uint64 ActorsVersion, UClass* Class);
-    /** Every primitive component of the non-null actors of Actors (version ActorsVersion), in world order. */
+    /**
+     * The primitive components of the non-null actors of Actors (version ActorsVersion) that may have collision
+     * geometry, in world order.
+     */
     const TArray<FPrimitiveEntry>& GetPrimitives(const TArray<AActor*>& Actors, uint64 ActorsVersion);
 
     /** Call when the world's table of places was worked out again: the grid is then built anew when asked. */
@@ -78,6 +81,8 @@ private:
     int32 GridCellsY = 0;
     TArray<int32> GridCellStarts;
     TArray<int32> GridIndices;
+    /** One bit per place, all clear between queries: a query marks its candidates, then reads them in order. */
+    TArray<uint64> GridMarks;
 
     FStamp PrimitivesStamp;
     TArray<FPrimitiveEntry> Primitives;
