@@ -155,13 +155,15 @@ void UWorld::Tick(float DeltaSeconds)
     const TArray<AActor*> Snapshot = Actors;
     // An actor, its list of components and the components lie apart on the heap. They are asked for in stages a
     // few actors ahead (the actor, then its list, then its components), so the waits of several actors overlap.
-    // Nothing is freed during the pass (collections run between frames), so reading ahead is safe.
+    // An object's flags and its tick state may lie in different cache lines, so both are asked for. Nothing is
+    // freed during the pass (collections run between frames), so reading ahead is safe.
     const int32 NumActors = Snapshot.Num();
     for (int32 Index = 0; Index < NumActors; ++Index)
     {
-        if (Index + 8 < NumActors)
+        if (const AActor* Ahead = Index + 8 < NumActors ? Snapshot[Index + 8] : nullptr)
         {
-            __builtin_prefetch(Snapshot[Index + 8]);
+            __builtin_prefetch(Ahead);
+            __builtin_prefetch(&Ahead->GetComponents());
         }
         if (const AActor* Ahead = Index + 4 < NumActors ? Snapshot[Index + 4] : nullptr)
         {
@@ -172,6 +174,7 @@ void UWorld::Tick(float DeltaSeconds)
             for (const UActorComponent* Component : Ahead->GetComponents())
             {
                 __builtin_prefetch(Component);
+                __builtin_prefetch(&Component->PrimaryComponentTick);
             }
         }
         AActor* Actor = Snapshot[Index];
