@@ -155,7 +155,8 @@ TEST_F(FSweepTest, ChangesBetweenSweepsAreSeenByTheNext)
     First->Mesh->SetStaticMesh(nullptr);
     EXPECT_EQ(HitActors(), (TArray<AActor*>{Later})) << "a new actor, and a mesh taken away";
 
-    UStaticMeshComponent* Added = NewObject<UStaticMeshComponent>(First, UStaticMeshComponent::StaticClass(), FName("Added"));
+    UStaticMeshComponent* Added =
+        NewObject<UStaticMeshComponent>(First, UStaticMeshComponent::StaticClass(), FName("Added"));
     Added->SetStaticMesh(Cube);
     Added->SetRelativeLocation(FVector(200.0f, 0.0f, 0.0f));
     Later->Destroy();

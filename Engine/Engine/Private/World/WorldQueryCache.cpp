@@ -138,10 +138,7 @@ void FWorldQueryCache::BuildGrid(const TArray<UWorld::FActorPlace>& Places)
     GridCellsY = static_cast<int32>(std::ceil((static_cast<double>(MaxY) - MinY) / CellSize)) + 1;
     bGridUsable = true;
 
-    const auto CellOf = [this](const FVector& Location)
-    {
-        return CellY(Location.Y) * GridCellsX + CellX(Location.X);
-    };
+    const auto CellOf = [this](const FVector& Location) { return CellY(Location.Y) * GridCellsX + CellX(Location.X); };
     GridCellStarts.SetNum(GridCellsX * GridCellsY + 1);
     std::fill(GridCellStarts.begin(), GridCellStarts.end(), 0);
     for (const UWorld::FActorPlace& Place : Places)
@@ -185,8 +182,8 @@ void FWorldQueryCache::FindPlacesInBox(const TArray<UWorld::FActorPlace>& Places
         BuildGrid(Places);
     }
     // A box with NaN bounds gets every place, as a box larger than the grid does.
-    const bool bBoundsUsable = !FMath::IsNaN(Min.X) && !FMath::IsNaN(Min.Y) && !FMath::IsNaN(Max.X) &&
-                               !FMath::IsNaN(Max.Y);
+    const bool bBoundsUsable =
+        !FMath::IsNaN(Min.X) && !FMath::IsNaN(Min.Y) && !FMath::IsNaN(Max.X) && !FMath::IsNaN(Max.Y);
     const auto TakeAll = [&]
     {
         OutIndices.SetNum(Places.Num());

@@ -10,10 +10,10 @@ class UPrimitiveComponent;
 
 /**
  * Packed views of a world's actors for the queries that would otherwise visit every actor and component on each
- * call: the actors of a class, the primitive components with their collision settings, and a grid of the actors' places. A view is worked out
- * again when the world's actor list changes, a collection ran, or (for primitives) an actor gains or loses a
- * component or a primitive's collision settings change; otherwise a query reads the packed table only. Views keep
- * the world's order (spawn order, then component order), so the queries' results keep theirs.
+ * call: the actors of a class, the primitive components with their collision settings, and a grid of the actors'
+ * places. A view is worked out again when the world's actor list changes, a collection ran, or (for primitives) an
+ * actor gains or loses a component or a primitive's collision settings change; otherwise a query reads the packed table
+ * only. Views keep the world's order (spawn order, then component order), so the queries' results keep theirs.
  */
 class FWorldQueryCache
 {

@@ -126,8 +126,8 @@ private:
      */
     void FindOverlapsNow(TArray<AActor*>& OutCurrent) const;
     /** The actors of Previous not in Current (in Previous's order), and of Current not in Previous (in Current's). */
-    static void CompareBySets(const TArray<AActor*>& Previous, const TArray<AActor*>& Current,
-                              TArray<AActor*>& OutLeft, TArray<AActor*>& OutEntered);
+    static void CompareBySets(const TArray<AActor*>& Previous, const TArray<AActor*>& Current, TArray<AActor*>& OutLeft,
+                              TArray<AActor*>& OutEntered);
 
     /** The actors found by the last UpdateOverlaps, held weakly: overlapping never keeps an actor alive. */
     TArray<TWeakObjectPtr<AActor>> OverlappingActors;
