@@ -166,4 +166,75 @@ TEST(BoxComponent, TickRaisesBeginAndEndOnceForActorsEnteringAndLeaving)
     World.Tick(2);
     EXPECT_EQ(Probe->Log.Num(), 3) << "a destroyed actor leaves without an event";
 }
+TEST(BoxComponent, AmongManyActorsEventsMatchTheExactTestInSpawnOrder)
+{
+    // Enough actors, spread wide, that a volume looks only at the places near it: those just inside its turned
+    // faces and those far beyond the others must still be judged exactly.
+    FTestWorld World;
+    ABoxProbe* Probe = World.Spawn<ABoxProbe>(FVector(40.0f, -30.0f, 0.0f), FRotator(0.0f, 35.0f, 0.0f));
+    Probe->Box->SetBoxExtent(FVector(120.0f, 60.0f, 50.0f));
+    TArray<AMarker*> Markers;
+    for (int32 Index = 0; Index < 400; ++Index)
+    {
+        const float X = static_cast<float>(Index % 20) * 23.0f - 220.0f;
+        const float Y = static_cast<float>(Index / 20) * 19.0f - 190.0f;
+        Markers.Add(World.Spawn<AMarker>(FVector(X, Y, static_cast<float>(Index % 3) * 24.0f)));
+    }
+    const FVector Centre = Probe->Box->GetComponentLocation();
+    const FVector Forward = Probe->Box->GetForwardVector();
+    const FVector Right = Probe->Box->GetRightVector();
+    Markers[0]->SetActorLocation(Centre + Forward * 119.9f);
+    Markers[1]->SetActorLocation(Centre + Forward * 120.1f);
+    Markers[2]->SetActorLocation(Centre - Right * 59.9f);
+    Markers[3]->SetActorLocation(FVector(1.0e6f, -1.0e6f, 0.0f));
+
+    const auto ExpectEvents = [&](const TArray<AActor*>& Before, int32 FirstEntry)
+    {
+        TArray<AActor*> Now;
+        Probe->Box->GetOverlappingActors(Now);
+        TArray<FString> Expected;
+        for (AActor* Actor : Before)
+        {
+            if (!Now.Contains(Actor))
+            {
+                Expected.Add(FString::Printf("end %s", *Actor->GetName()));
+            }
+        }
+        for (AActor* Actor : Now)
+        {
+            if (!Before.Contains(Actor))
+            {
+                Expected.Add(FString::Printf("begin %s", *Actor->GetName()));
+            }
+        }
+        TArray<FString> Seen;
+        for (int32 Index = FirstEntry; Index < Probe->Log.Num(); ++Index)
+        {
+            Seen.Add(Probe->Log[Index]);
+        }
+        EXPECT_EQ(Seen, Expected);
+        return Now;
+    };
+
+    World.Tick();
+    TArray<AActor*> Inside = ExpectEvents({}, 0);
+    EXPECT_TRUE(Inside.Contains(Markers[0]) && Inside.Contains(Markers[2]) && !Inside.Contains(Markers[1]))
+        << "just inside the turned faces counts, just outside does not";
+    EXPECT_GT(Inside.Num(), 20);
+
+    // Some leave, some enter, one enters from far beyond the rest; the ends come first, each group in spawn order.
+    int32 Logged = Probe->Log.Num();
+    for (int32 Index = 10; Index < 400; Index += 7)
+    {
+        Markers[Index]->SetActorLocation(Inside.Contains(Markers[Index]) ? FVector(900.0f, 900.0f, 0.0f) : Centre);
+    }
+    Markers[3]->SetActorLocation(Centre + Right * 30.0f);
+    World.Tick();
+    Inside = ExpectEvents(Inside, Logged);
+    EXPECT_TRUE(Inside.Contains(Markers[3]));
+
+    Logged = Probe->Log.Num();
+    World.Tick(2);
+    EXPECT_EQ(Probe->Log.Num(), Logged) << "nothing moved, nothing reported";
+}
 } // namespace

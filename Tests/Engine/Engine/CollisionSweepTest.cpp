@@ -129,6 +129,43 @@ TEST_F(FSweepTest, BlockingFollowsTheResponseToTheOwnObjectType)
     EXPECT_FALSE(Hits[1].bBlockingHit);
 }
 
+TEST_F(FSweepTest, ChangesBetweenSweepsAreSeenByTheNext)
+{
+    const auto HitActors = [this]
+    {
+        TArray<AActor*> Actors;
+        for (const FHitResult& Hit :
+             Sweep(FVector::ZeroVector, FVector(500.0f, 0.0f, 0.0f), FCollisionShape::MakeSphere(5.0f)))
+        {
+            Actors.Add(Hit.GetActor());
+        }
+        return Actors;
+    };
+    AMeshProbe* First = SpawnWall(FVector(100.0f, 0.0f, 0.0f));
+    AMeshProbe* Twin = SpawnWall(FVector(100.0f, 0.0f, 0.0f));
+    EXPECT_EQ(HitActors(), (TArray<AActor*>{First, Twin})) << "equal distances keep the spawn order";
+
+    First->Mesh->SetCollisionObjectType(ECC_WorldDynamic);
+    EXPECT_EQ(HitActors(), (TArray<AActor*>{Twin})) << "an object type changed since the last sweep";
+    First->Mesh->SetCollisionObjectType(ECC_WorldStatic);
+    Twin->Mesh->SetCollisionResponseToChannel(ECC_WorldStatic, ECR_Ignore);
+    EXPECT_EQ(HitActors(), (TArray<AActor*>{First})) << "a response changed since the last sweep";
+
+    AMeshProbe* Later = SpawnWall(FVector(50.0f, 0.0f, 0.0f));
+    First->Mesh->SetStaticMesh(nullptr);
+    EXPECT_EQ(HitActors(), (TArray<AActor*>{Later})) << "a new actor, and a mesh taken away";
+
+    UStaticMeshComponent* Added =
+        NewObject<UStaticMeshComponent>(First, UStaticMeshComponent::StaticClass(), FName("Added"));
+    Added->SetStaticMesh(Cube);
+    Added->SetRelativeLocation(FVector(200.0f, 0.0f, 0.0f));
+    Later->Destroy();
+    const TArray<FHitResult> Hits =
+        Sweep(FVector::ZeroVector, FVector(500.0f, 0.0f, 0.0f), FCollisionShape::MakeSphere(5.0f));
+    ASSERT_EQ(Hits.Num(), 1) << "a component added at run time, and a destroyed actor gone";
+    EXPECT_EQ(Hits[0].GetComponent(), Added);
+}
+
 TEST_F(FSweepTest, AStartInsideABoxHitsAtTimeZero)
 {
     SpawnWall(FVector::ZeroVector);

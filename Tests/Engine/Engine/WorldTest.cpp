@@ -127,6 +127,27 @@ TEST(World, GetAllActorsOfClassListsLiveActorsOfTheClassInSpawnOrder)
     EXPECT_TRUE(Found.IsEmpty()) << "each world has its own actors";
 }
 
+TEST(World, GetAllActorsOfClassSeesSpawnsAndDestructionsBetweenCalls)
+{
+    FTestWorld World;
+    ALifecycleProbe* A = World.Spawn<ALifecycleProbe>();
+    TArray<AActor*> Found;
+    UGameplayStatics::GetAllActorsOfClass(A, ALifecycleProbe::StaticClass(), Found);
+    EXPECT_EQ(Found, (TArray<AActor*>{A}));
+
+    ALifecycleProbeChild* B = World.Spawn<ALifecycleProbeChild>();
+    UGameplayStatics::GetAllActorsOfClass(A, ALifecycleProbe::StaticClass(), Found);
+    EXPECT_EQ(Found, (TArray<AActor*>{A, B})) << "an actor spawned since the last call";
+
+    A->Destroy();
+    UGameplayStatics::GetAllActorsOfClass(B, ALifecycleProbe::StaticClass(), Found);
+    EXPECT_EQ(Found, (TArray<AActor*>{B})) << "an actor destroyed since the last call";
+
+    B->MarkPendingKill();
+    UGameplayStatics::GetAllActorsOfClass(World.Get(), ALifecycleProbe::StaticClass(), Found);
+    EXPECT_TRUE(Found.IsEmpty()) << "an actor killed without leaving the world";
+}
+
 TEST(World, DestroyWorldEndsPlayForEveryActor)
 {
     FString Log;

@@ -73,9 +73,9 @@ APlayerController* UEngine::GetFirstLocalPlayerController(const UWorld* InWorld)
     {
         return nullptr;
     }
-    for (AActor* Actor : InWorld->GetActors())
+    for (AActor* Actor : InWorld->GetActorsOfClass(APlayerController::StaticClass()))
     {
-        APlayerController* Controller = Cast<APlayerController>(Actor);
+        APlayerController* Controller = static_cast<APlayerController*>(Actor);
         if (IsValid(Controller) && Controller->IsLocalPlayerController())
         {
             return Controller;

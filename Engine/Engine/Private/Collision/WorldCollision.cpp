@@ -3,6 +3,7 @@
 #include "Engine/Collision/HitResult.h"
 #include "Engine/Components/PrimitiveComponent.h"
 #include "Engine/World/World.h"
+#include "World/WorldQueryCache.h"
 
 #include <algorithm>
 
@@ -71,28 +72,32 @@ bool UWorld::SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& 
     OutHits.Reset();
     const FVector ShapeExtent = CollisionShape.GetWorldBoundsExtent(Rot);
     const FVector Delta = End - Start;
-    for (AActor* Actor : Actors)
+    // The packed table holds each primitive's object type and own response, so most are passed over without
+    // reading the component.
+    const TArray<FWorldQueryCache::FPrimitiveEntry>& Primitives = QueryCache->GetPrimitives(Actors, ActorsVersion);
+    constexpr int32 PrefetchDistance = 8;
+    for (int32 Index = 0; Index < Primitives.Num(); ++Index)
     {
-        if (!IsValid(Actor) || Params.IsIgnored(Actor))
+        // The components lie apart on the heap: asking for one a few entries ahead hides most of the wait.
+        if (Index + PrefetchDistance < Primitives.Num() &&
+            ObjectQueryParams.IsObjectTypeQueried(Primitives[Index + PrefetchDistance].ObjectType))
+        {
+            __builtin_prefetch(Primitives[Index + PrefetchDistance].Primitive);
+        }
+        const FWorldQueryCache::FPrimitiveEntry& Entry = Primitives[Index];
+        // The primitive is read before its actor: most primitives without geometry are turned down there.
+        FVector Center;
+        FVector Extent;
+        if (!ObjectQueryParams.IsObjectTypeQueried(Entry.ObjectType) || Entry.bIgnoresOwnType ||
+            !IsValid(Entry.Primitive) || !Entry.Primitive->GetCollisionBounds(Center, Extent) ||
+            !IsValid(Entry.Actor) || Params.IsIgnored(Entry.Actor))
         {
             continue;
         }
-        for (UActorComponent* Component : Actor->GetComponents())
+        float Time = 0.0f;
+        if (SegmentEntersBox(Start, Delta, Center, Extent + ShapeExtent, Time))
         {
-            UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
-            FVector Center;
-            FVector Extent;
-            if (!IsValid(Primitive) || !ObjectQueryParams.IsObjectTypeQueried(Primitive->GetCollisionObjectType()) ||
-                Primitive->GetCollisionResponseToChannel(Primitive->GetCollisionObjectType()) == ECR_Ignore ||
-                !Primitive->GetCollisionBounds(Center, Extent))
-            {
-                continue;
-            }
-            float Time = 0.0f;
-            if (SegmentEntersBox(Start, Delta, Center, Extent + ShapeExtent, Time))
-            {
-                OutHits.Add(MakeHit(Primitive, Start, End, Time));
-            }
+            OutHits.Add(MakeHit(Entry.Primitive, Start, End, Time));
         }
     }
     OutHits.StableSort([](const FHitResult& A, const FHitResult& B) { return A.Time < B.Time; });

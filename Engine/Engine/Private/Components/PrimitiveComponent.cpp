@@ -3,6 +3,7 @@
 #include "CoreUObject/Registration.h"
 #include "Engine/GameFramework/Actor.h"
 #include "Engine/World/World.h"
+#include "World/WorldQueryCache.h"
 
 #include <unordered_set>
 
@@ -36,6 +37,7 @@ void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
     if (Channel < ECC_MAX)
     {
         ObjectType = Channel;
+        FWorldQueryCache::NoteComponentsChanged();
     }
 }
 
@@ -49,6 +51,7 @@ void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channe
     if (Channel < ECC_MAX && NewResponse < ECR_MAX)
     {
         CollisionResponses[Channel] = NewResponse;
+        FWorldQueryCache::NoteComponentsChanged();
     }
 }
 
@@ -60,6 +63,7 @@ void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse N
         {
             Response = NewResponse;
         }
+        FWorldQueryCache::NoteComponentsChanged();
     }
 }
 
@@ -126,18 +130,24 @@ void UPrimitiveComponent::UpdateOverlaps()
         }
     }
     TArray<AActor*> Current;
+    FindOverlapsNow(Current);
+    // Most frames nothing enters or leaves: the two lists are then equal and nothing is hashed.
     TArray<AActor*> Left;
     TArray<AActor*> Entered;
-    if (!CompareWithWorldOrder(Previous, Current, Left, Entered))
+    const bool bSameActors = Previous == Current;
+    if (!bSameActors)
     {
         CompareBySets(Previous, Current, Left, Entered);
     }
 
     // The new set is stored before any handler runs, so a handler that asks sees the state being reported.
-    OverlappingActors.Reset();
-    for (AActor* Actor : Current)
+    if (!bSameActors || Previous.Num() != OverlappingActors.Num())
     {
-        OverlappingActors.Add(Actor);
+        OverlappingActors.Reset();
+        for (AActor* Actor : Current)
+        {
+            OverlappingActors.Add(Actor);
+        }
     }
 
     for (AActor* Actor : Left)
@@ -158,51 +168,48 @@ void UPrimitiveComponent::UpdateOverlaps()
     }
 }
 
-bool UPrimitiveComponent::CompareWithWorldOrder(const TArray<AActor*>& Previous, TArray<AActor*>& OutCurrent,
-                                                TArray<AActor*>& OutLeft, TArray<AActor*>& OutEntered) const
+void UPrimitiveComponent::FindOverlapsNow(TArray<AActor*>& OutCurrent) const
 {
-    // The last update's actors were found in the world's order, which removals keep, so the live ones are met
-    // one after another while walking the world's actors once (actors without a root never overlap).
     const UWorld* World = GetWorld();
     if (World == nullptr)
     {
-        return Previous.Num() == 0;
+        return;
     }
+    // The table's place is the actor's location now, and only actors with a root are in it.
+    const TArray<UWorld::FActorPlace>& Places = World->GetActorPlaces();
+    const auto Consider = [&](const UWorld::FActorPlace& Place, bool bInVolume)
+    {
+        if (bInVolume && IsValid(Place.Actor) && Place.Actor != GetOwner())
+        {
+            OutCurrent.Add(Place.Actor);
+        }
+    };
     FOrientedBox Box;
-    const bool bIsBox = GetOrientedBox(Box);
-    int32 NextPrevious = 0;
-    for (const UWorld::FActorPlace& Place : World->GetActorPlaces())
+    if (!GetOrientedBox(Box))
     {
-        AActor* Actor = Place.Actor;
-        const bool bWasInside = NextPrevious < Previous.Num() && Previous[NextPrevious] == Actor;
-        NextPrevious += bWasInside ? 1 : 0;
-        // The table's place is the actor's location now, and only actors with a root are in it.
-        const bool bInVolume = bIsBox ? Box.Contains(Place.Location) : IsLocationInside(Place.Location);
-        const bool bIsInside = bInVolume && IsValid(Actor) && Actor != GetOwner();
-        if (bIsInside)
+        for (const UWorld::FActorPlace& Place : Places)
         {
-            OutCurrent.Add(Actor);
+            Consider(Place, IsLocationInside(Place.Location));
         }
-        if (bIsInside != bWasInside)
-        {
-            (bIsInside ? OutEntered : OutLeft).Add(Actor);
-        }
+        return;
     }
-    if (NextPrevious == Previous.Num())
+    // The box's axis-aligned bounds, grown a little so rounding never leaves out a place the exact test accepts.
+    const auto Abs = [](const FVector& V) { return FVector(FMath::Abs(V.X), FMath::Abs(V.Y), FMath::Abs(V.Z)); };
+    const FVector Reach =
+        (Abs(Box.Axes[0]) * Box.Extent.X + Abs(Box.Axes[1]) * Box.Extent.Y + Abs(Box.Axes[2]) * Box.Extent.Z) * 1.01f +
+        FVector::OneVector;
+    TArray<int32> Near;
+    World->FindActorPlacesInBox(Box.Center - Reach, Box.Center + Reach, Near);
+    for (const int32 Index : Near)
     {
-        return true;
+        Consider(Places[Index], Box.Contains(Places[Index].Location));
     }
-    OutCurrent.Reset();
-    OutLeft.Reset();
-    OutEntered.Reset();
-    return false;
 }
 
-void UPrimitiveComponent::CompareBySets(const TArray<AActor*>& Previous, TArray<AActor*>& OutCurrent,
-                                        TArray<AActor*>& OutLeft, TArray<AActor*>& OutEntered) const
+void UPrimitiveComponent::CompareBySets(const TArray<AActor*>& Previous, const TArray<AActor*>& Current,
+                                        TArray<AActor*>& OutLeft, TArray<AActor*>& OutEntered)
 {
-    GetOverlappingActors(OutCurrent);
-    const std::unordered_set<const AActor*> CurrentSet(OutCurrent.begin(), OutCurrent.end());
+    const std::unordered_set<const AActor*> CurrentSet(Current.begin(), Current.end());
     const std::unordered_set<const AActor*> PreviousSet(Previous.begin(), Previous.end());
     for (AActor* Actor : Previous)
     {
@@ -211,7 +218,7 @@ void UPrimitiveComponent::CompareBySets(const TArray<AActor*>& Previous, TArray<
             OutLeft.Add(Actor);
         }
     }
-    for (AActor* Actor : OutCurrent)
+    for (AActor* Actor : Current)
     {
         if (!PreviousSet.contains(Actor))
         {

@@ -3,6 +3,8 @@
 #include "CoreUObject/Registration.h"
 #include "Components/RotationAxes.h"
 
+#include <cstring>
+
 IMPLEMENT_CLASS(USceneComponent, "/Script/Engine")
 
 namespace
@@ -10,6 +12,16 @@ namespace
 FVector MultiplyComponents(const FVector& A, const FVector& B)
 {
     return FVector(A.X * B.X, A.Y * B.Y, A.Z * B.Z);
+}
+
+/**
+ * True when Value holds exactly the bits of NewValue: setting it again changes nothing, so world places need not be
+ * worked out again (a resting character's movement sets its location every frame). Bits, not ==, so 0 and -0 differ.
+ */
+template <typename T>
+bool IsSameValue(const T& Value, const T& NewValue)
+{
+    return std::memcmp(&Value, &NewValue, sizeof(T)) == 0;
 }
 
 FVector DivideComponents(const FVector& A, const FVector& B)
@@ -34,18 +46,30 @@ USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer)
 
 void USceneComponent::SetRelativeLocation(const FVector& NewLocation)
 {
+    if (IsSameValue(RelativeLocation, NewLocation))
+    {
+        return;
+    }
     RelativeLocation = NewLocation;
     NoteTransformChanged();
 }
 
 void USceneComponent::SetRelativeRotation(const FRotator& NewRotation)
 {
+    if (IsSameValue(RelativeRotation, NewRotation))
+    {
+        return;
+    }
     RelativeRotation = NewRotation;
     NoteTransformChanged();
 }
 
 void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
 {
+    if (IsSameValue(RelativeLocation, NewLocation) && IsSameValue(RelativeRotation, NewRotation))
+    {
+        return;
+    }
     RelativeLocation = NewLocation;
     RelativeRotation = NewRotation;
     NoteTransformChanged();
@@ -53,6 +77,10 @@ void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation,
 
 void USceneComponent::SetRelativeScale3D(const FVector& NewScale)
 {
+    if (IsSameValue(RelativeScale3D, NewScale))
+    {
+        return;
+    }
     RelativeScale3D = NewScale;
     NoteTransformChanged();
 }

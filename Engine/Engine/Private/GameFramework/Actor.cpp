@@ -8,6 +8,7 @@
 #include "Engine/Components/SceneComponent.h"
 #include "Engine/Timers/TimerManager.h"
 #include "Engine/World/World.h"
+#include "World/WorldQueryCache.h"
 
 #include <algorithm>
 #include <array>
@@ -319,12 +320,14 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
     if (Component)
     {
         OwnedComponents.AddUnique(Component);
+        FWorldQueryCache::NoteComponentsChanged();
     }
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
     OwnedComponents.Remove(Component);
+    FWorldQueryCache::NoteComponentsChanged();
     if (RootComponent == Component)
     {
         RootComponent = nullptr;

@@ -49,9 +49,9 @@ void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TS
     {
         return;
     }
-    for (AActor* Actor : World->GetActors())
+    for (AActor* Actor : World->GetActorsOfClass(Class))
     {
-        if (IsValid(Actor) && !Actor->IsActorBeingDestroyed() && Actor->IsA(Class))
+        if (IsValid(Actor) && !Actor->IsActorBeingDestroyed())
         {
             OutActors.Add(Actor);
         }
@@ -66,9 +66,9 @@ APlayerController* UGameplayStatics::GetPlayerController(const UObject* WorldCon
         return nullptr;
     }
     int32 Index = 0;
-    for (AActor* Actor : World->GetActors())
+    for (AActor* Actor : World->GetActorsOfClass(APlayerController::StaticClass()))
     {
-        APlayerController* PlayerController = Cast<APlayerController>(Actor);
+        APlayerController* PlayerController = static_cast<APlayerController*>(Actor);
         if (IsValid(PlayerController) && Index++ == PlayerIndex)
         {
             return PlayerController;

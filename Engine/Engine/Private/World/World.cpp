@@ -12,6 +12,7 @@
 #include "Engine/Components/SceneComponent.h"
 #include "Engine/Timers/TimerManager.h"
 #include "Engine/World/WorldSubsystem.h"
+#include "World/WorldQueryCache.h"
 
 IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 
@@ -29,6 +30,7 @@ void UWorld::BindReflection(TClassBinder<UWorld>& B)
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
     : Super(ObjectInitializer)
     , TimerManager(std::make_unique<FTimerManager>())
+    , QueryCache(std::make_unique<FWorldQueryCache>())
     , SubsystemCollection(UWorldSubsystem::StaticClass())
 {
 }
@@ -151,8 +153,31 @@ void UWorld::Tick(float DeltaSeconds)
     DeltaTimeSeconds = DeltaSeconds;
     TimerManager->Tick(DeltaSeconds);
     const TArray<AActor*> Snapshot = Actors;
-    for (AActor* Actor : Snapshot)
+    // An actor, its list of components and the components lie apart on the heap. They are asked for in stages a
+    // few actors ahead (the actor, then its list, then its components), so the waits of several actors overlap.
+    // An object's flags and its tick state may lie in different cache lines, so both are asked for. Nothing is
+    // freed during the pass (collections run between frames), so reading ahead is safe.
+    const int32 NumActors = Snapshot.Num();
+    for (int32 Index = 0; Index < NumActors; ++Index)
     {
+        if (const AActor* Ahead = Index + 8 < NumActors ? Snapshot[Index + 8] : nullptr)
+        {
+            __builtin_prefetch(Ahead);
+            __builtin_prefetch(&Ahead->GetComponents());
+        }
+        if (const AActor* Ahead = Index + 4 < NumActors ? Snapshot[Index + 4] : nullptr)
+        {
+            __builtin_prefetch(Ahead->GetComponents().GetData());
+        }
+        if (const AActor* Ahead = Index + 2 < NumActors ? Snapshot[Index + 2] : nullptr)
+        {
+            for (const UActorComponent* Component : Ahead->GetComponents())
+            {
+                __builtin_prefetch(Component);
+                __builtin_prefetch(&Component->PrimaryComponentTick);
+            }
+        }
+        AActor* Actor = Snapshot[Index];
         if (IsValid(Actor) && Actor->HasActorBegunPlay())
         {
             Actor->TickActorAndComponents(DeltaSeconds);
@@ -226,6 +251,7 @@ const TArray<UWorld::FActorPlace>& UWorld::GetActorPlaces() const
         return ActorPlaces;
     }
     ActorPlaces.Reset();
+    QueryCache->NotePlacesChanged();
     for (AActor* Actor : Actors)
     {
         if (const USceneComponent* Root = Actor ? Actor->GetRootComponent() : nullptr)
@@ -237,6 +263,17 @@ const TArray<UWorld::FActorPlace>& UWorld::GetActorPlaces() const
     ActorPlacesEpoch = USceneComponent::GetTransformEpoch();
     ActorPlacesCollections = GetGarbageCollectionCount();
     return ActorPlaces;
+}
+
+void UWorld::FindActorPlacesInBox(const FVector& Min, const FVector& Max, TArray<int32>& OutIndices) const
+{
+    QueryCache->FindPlacesInBox(GetActorPlaces(), Min, Max, OutIndices);
+}
+
+const TArray<AActor*>& UWorld::GetActorsOfClass(UClass* Class) const
+{
+    static const TArray<AActor*> None;
+    return Class ? QueryCache->GetActorsOfClass(Actors, ActorsVersion, Class) : None;
 }
 
 float UWorld::GetTimeSeconds() const
@@ -257,11 +294,11 @@ void UWorld::AddReferencedObjects(FReferenceCollector& Collector)
 
 APlayerController* UWorld::GetFirstPlayerController() const
 {
-    for (AActor* Actor : Actors)
+    for (AActor* Actor : GetActorsOfClass(APlayerController::StaticClass()))
     {
-        if (APlayerController* PlayerController = Cast<APlayerController>(Actor); IsValid(PlayerController))
+        if (IsValid(Actor))
         {
-            return PlayerController;
+            return static_cast<APlayerController*>(Actor);
         }
     }
     return nullptr;

@@ -121,14 +121,13 @@ protected:
 private:
     bool CanOverlap(const AActor* Other) const;
     /**
-     * The overlap update in one walk over the world's actors, when Previous (the last update's live actors) are
-     * still met in the world's order; false (and nothing filled) when they are not.
+     * The actors overlapping now, in spawn order, from the world's table of places: for a box, only the places
+     * near it (UWorld::FindActorPlacesInBox).
      */
-    bool CompareWithWorldOrder(const TArray<AActor*>& Previous, TArray<AActor*>& OutCurrent, TArray<AActor*>& OutLeft,
-                               TArray<AActor*>& OutEntered) const;
-    /** The overlap update for any Previous, through hashed sets. */
-    void CompareBySets(const TArray<AActor*>& Previous, TArray<AActor*>& OutCurrent, TArray<AActor*>& OutLeft,
-                       TArray<AActor*>& OutEntered) const;
+    void FindOverlapsNow(TArray<AActor*>& OutCurrent) const;
+    /** The actors of Previous not in Current (in Previous's order), and of Current not in Previous (in Current's). */
+    static void CompareBySets(const TArray<AActor*>& Previous, const TArray<AActor*>& Current, TArray<AActor*>& OutLeft,
+                              TArray<AActor*>& OutEntered);
 
     /** The actors found by the last UpdateOverlaps, held weakly: overlapping never keeps an actor alive. */
     TArray<TWeakObjectPtr<AActor>> OverlappingActors;

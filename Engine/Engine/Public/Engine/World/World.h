@@ -17,6 +17,7 @@ class AGameModeBase;
 class APawn;
 class APlayerController;
 class FTimerManager;
+class FWorldQueryCache;
 struct FHitResult;
 class UGameInstance;
 class UPlayer;
@@ -151,6 +152,18 @@ public:
      * since (test IsValid).
      */
     const TArray<FActorPlace>& GetActorPlaces() const;
+    /**
+     * Fills OutIndices with indices into GetActorPlaces(), ascending, of the places that may lie in the
+     * axis-aligned box Min-Max: every place inside is among them, with some near it, so test each. Reads a grid
+     * of the places kept with the table, so a small box touches the places around it only.
+     */
+    void FindActorPlacesInBox(const FVector& Min, const FVector& Max, TArray<int32>& OutIndices) const;
+    /**
+     * The actors of the world whose class is Class or a subclass of it, in spawn order; empty for a null Class.
+     * Kept between calls until the actors change or a collection runs, so read it before spawning or destroying;
+     * an actor may have been destroyed since (test IsValid).
+     */
+    const TArray<AActor*>& GetActorsOfClass(UClass* Class) const;
     /** The first player controller in spawn order, or null. */
     APlayerController* GetFirstPlayerController() const;
 
@@ -208,6 +221,8 @@ private:
     mutable uint64 ActorPlacesCollections = 0;
     UGameInstance* OwningGameInstance = nullptr;
     std::unique_ptr<FTimerManager> TimerManager;
+    /** Tables for queries over all actors (actors of a class, primitives for sweeps). */
+    std::unique_ptr<FWorldQueryCache> QueryCache;
     FSubsystemCollectionBase SubsystemCollection;
     float DeltaTimeSeconds = 0.0f;
     float GravityZ = -980.0f;
