@@ -51,10 +51,11 @@ uint64 LoadTail(std::string_view Text, std::size_t Count)
         std::memcpy(&High, End - 4, 4);
         return Low | (static_cast<uint64>(High) << (8 * (Count - 4)));
     }
+    const char* const Start = End - Count;
     uint64 Word = 0;
     for (std::size_t Index = 0; Index < Count; ++Index)
     {
-        Word |= static_cast<uint64>(static_cast<unsigned char>(End[Index - Count])) << (8 * Index);
+        Word |= static_cast<uint64>(static_cast<unsigned char>(Start[Index])) << (8 * Index);
     }
     return Word;
 }
