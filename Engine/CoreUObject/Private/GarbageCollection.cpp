@@ -35,11 +35,48 @@ void FReferenceCollector::AddStableReference(UObject* Object)
 
 void FReferenceCollector::Mark(UObject* Object)
 {
-    if (!Object->HasAnyFlags(RF_Reachable))
+    const std::size_t Index = static_cast<std::size_t>(Object->GetUniqueID());
+    const std::size_t Word = Index / 64;
+    const uint64 Bit = uint64{1} << (Index % 64);
+    if (Word >= Marks->size())
     {
-        Object->SetFlags(RF_Reachable);
+        // Made while the collector marks, in a slot past the ones counted at the start.
+        Marks->resize(Word + 1, 0);
+    }
+    uint64& Bits = (*Marks)[Word];
+    if ((Bits & Bit) == 0)
+    {
+        Bits |= Bit;
         Pending->push_back(Object);
     }
+}
+
+void FReferenceCollector::AddReferencedObjectLater(UObject** Reference)
+{
+    if (!*Reference)
+    {
+        return;
+    }
+    __builtin_prefetch(*Reference);
+    if (NumLater == MaxLater)
+    {
+        HandleOldestLater();
+    }
+    Later[(FirstLater + NumLater) % MaxLater] = Reference;
+    ++NumLater;
+}
+
+bool FReferenceCollector::HandleOldestLater()
+{
+    if (NumLater == 0)
+    {
+        return false;
+    }
+    UObject** const Reference = Later[FirstLater];
+    FirstLater = (FirstLater + 1) % MaxLater;
+    --NumLater;
+    AddReferencedObject(*Reference);
+    return true;
 }
 
 bool IsGarbageCollecting()
@@ -62,20 +99,44 @@ public:
                "CollectGarbage was called while a collection runs (from BeginDestroy or a reference callback); "
                "collect after it returns");
         std::vector<UObject*> Pending;
+        std::vector<uint64> Marks((static_cast<std::size_t>(FUObjectArray::Get().Num()) + 63) / 64, 0);
         FReferenceCollector Collector;
         Collector.Pending = &Pending;
+        Collector.Marks = &Marks;
         GActiveCollector = &Collector;
         ++GCollectionCount;
 
         MarkRoots(Collector);
-        while (!Pending.empty())
+        // Objects are visited in the order they were reached, so the ones coming up are known: their memory is
+        // asked for a few visits ahead (the object, then the places its class keeps references), and the cache
+        // misses of a world spread over the heap overlap instead of following one another.
+        constexpr std::size_t FetchObjectAhead = 16;
+        constexpr std::size_t FetchReferencesAhead = 8;
+        for (std::size_t Next = 0;;)
         {
-            UObject* Object = Pending.back();
-            Pending.pop_back();
-            VisitReferences(Object, Collector);
+            if (Next < Pending.size())
+            {
+                if (Next + FetchObjectAhead < Pending.size())
+                {
+                    __builtin_prefetch(Pending[Next + FetchObjectAhead]);
+                }
+                if (Next + FetchReferencesAhead < Pending.size())
+                {
+                    const UObject* Soon = Pending[Next + FetchReferencesAhead];
+                    if (const UClass* Class = Soon->GetClass())
+                    {
+                        Class->PrefetchObjectReferences(Soon);
+                    }
+                }
+                VisitReferences(Pending[Next++], Collector);
+            }
+            else if (!Collector.HandleOldestLater())
+            {
+                break;
+            }
         }
         bMarking = false;
-        const std::vector<UObject*> Unreachable = GatherUnreachable();
+        const std::vector<UObject*> Unreachable = GatherUnreachable(Marks);
 
         for (UObject* Object : Unreachable)
         {
@@ -112,7 +173,6 @@ public:
     }
 
 private:
-    /** Every live object is unmarked between collections: the last one cleared the marks of what it kept. */
     static void MarkRoots(FReferenceCollector& Collector)
     {
         std::vector<UObject*> Roots;
@@ -136,27 +196,17 @@ private:
         Collector.AddStableReference(Object->GetOuter());
         if (UClass* Class = Object->GetClass())
         {
-            Class->CollectReferences(Object, Collector);
+            Class->CollectObjectReferences(Object, Collector);
         }
         Object->AddReferencedObjects(Collector);
     }
 
-    /** The unmarked objects; the marked ones are unmarked again for the next collection. */
-    static std::vector<UObject*> GatherUnreachable()
+    /** The objects this collection did not reach; the marks stay with the collection, so none need clearing. */
+    static std::vector<UObject*> GatherUnreachable(const std::vector<uint64>& Marks)
     {
         std::vector<UObject*> Unreachable;
-        FUObjectArray::Get().ForEachLiveObject(
-            [&Unreachable](UObject* Object)
-            {
-                if (Object->HasAnyFlags(RF_Reachable))
-                {
-                    Object->ClearFlags(RF_Reachable);
-                }
-                else
-                {
-                    Unreachable.push_back(Object);
-                }
-            });
+        FUObjectArray::Get().ForEachLiveObjectNotMarked(Marks, [&Unreachable](UObject* Object)
+                                                        { Unreachable.push_back(Object); });
         return Unreachable;
     }
 

@@ -4,10 +4,13 @@
 #include "CoreUObject/Field.h"
 #include "CoreUObject/Function.h"
 #include "CoreUObject/Interface.h"
+#include "CoreUObject/PropertyTypes.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/ScriptStruct.h"
 #include "CoreUObject/Struct.h"
 #include "CoreUObject/UObjectGlobals.h"
+
+#include <atomic>
 
 IMPLEMENT_CLASS(UField, "/Script/CoreUObject")
 IMPLEMENT_CLASS(UStruct, "/Script/CoreUObject")
@@ -16,6 +19,107 @@ IMPLEMENT_CLASS(UFunction, "/Script/CoreUObject")
 IMPLEMENT_CLASS(UScriptStruct, "/Script/CoreUObject")
 IMPLEMENT_CLASS(UEnum, "/Script/CoreUObject")
 IMPLEMENT_INTERFACE(UInterface, "/Script/CoreUObject")
+
+namespace
+{
+/** Counts changes to any type's properties or super type; a reference schema made before one is out of date. */
+std::atomic<uint64> GReflectionGeneration{0};
+} // namespace
+
+/**
+ * One place in an instance that holds references. Plain object pointers and arrays of them (the common cases)
+ * are read directly; anything else (other containers, interfaces) is handed to its property.
+ */
+struct FReferenceSlot
+{
+    enum class EKind : uint8
+    {
+        Object,
+        ObjectArray,
+        Other,
+    };
+    int32 Offset = 0;
+    EKind Kind = EKind::Object;
+    const FProperty* Property = nullptr;
+};
+
+struct UStruct::FReferenceSchema
+{
+    uint64 Generation = 0;
+    std::vector<FReferenceSlot> Slots;
+};
+
+namespace
+{
+void AppendReferenceSlots(const UStruct* Struct, int32 BaseOffset, std::vector<FReferenceSlot>& Slots);
+
+/**
+ * Whether values of Property can hold references, looking into structures: a structure property says it may
+ * whatever the structure holds, so an array of plain structures would be walked for nothing.
+ */
+bool MayHoldReferences(const FProperty& Property)
+{
+    if (!Property.ContainsObjectReference())
+    {
+        return false;
+    }
+    if (const auto* StructProperty = dynamic_cast<const FStructProperty*>(&Property))
+    {
+        std::vector<FReferenceSlot> Slots;
+        AppendReferenceSlots(StructProperty->GetStruct(), 0, Slots);
+        return !Slots.empty();
+    }
+    if (const auto* ArrayProperty = dynamic_cast<const FArrayProperty*>(&Property))
+    {
+        return MayHoldReferences(*ArrayProperty->GetInner());
+    }
+    if (const auto* MapProperty = dynamic_cast<const FMapProperty*>(&Property))
+    {
+        return MayHoldReferences(*MapProperty->GetKeyProperty()) || MayHoldReferences(*MapProperty->GetValueProperty());
+    }
+    return true;
+}
+
+/** Appends the references of Struct (super types first) at BaseOffset; structures held by value are inlined. */
+void AppendReferenceSlots(const UStruct* Struct, int32 BaseOffset, std::vector<FReferenceSlot>& Slots)
+{
+    if (const UStruct* Super = Struct->GetSuperStruct())
+    {
+        AppendReferenceSlots(Super, BaseOffset, Slots);
+    }
+    for (const std::unique_ptr<FProperty>& Property : Struct->GetOwnProperties())
+    {
+        if (!MayHoldReferences(*Property))
+        {
+            continue;
+        }
+        const int32 Offset = BaseOffset + Property->GetOffset();
+        const auto* ArrayProperty = dynamic_cast<const FArrayProperty*>(Property.get());
+        if (dynamic_cast<const FObjectProperty*>(Property.get()))
+        {
+            Slots.push_back(FReferenceSlot{Offset, FReferenceSlot::EKind::Object, Property.get()});
+        }
+        else if (const auto* StructProperty = dynamic_cast<const FStructProperty*>(Property.get()))
+        {
+            AppendReferenceSlots(StructProperty->GetStruct(), Offset, Slots);
+        }
+        else if (ArrayProperty && dynamic_cast<const FObjectProperty*>(ArrayProperty->GetInner()))
+        {
+            Slots.push_back(FReferenceSlot{Offset, FReferenceSlot::EKind::ObjectArray, Property.get()});
+        }
+        else
+        {
+            Slots.push_back(FReferenceSlot{Offset, FReferenceSlot::EKind::Other, Property.get()});
+        }
+    }
+}
+} // namespace
+
+void UStruct::SetSuperStruct(UStruct* InSuper)
+{
+    SuperStruct = InSuper;
+    GReflectionGeneration.fetch_add(1, std::memory_order_relaxed);
+}
 
 bool UStruct::IsChildOf(const UStruct* SomeBase) const
 {
@@ -36,6 +140,7 @@ FProperty& UStruct::AddProperty(std::unique_ptr<FProperty> Property)
     Property->SetOwnerStruct(this);
     bHasObjectReferences = bHasObjectReferences || Property->ContainsObjectReference();
     Properties.push_back(std::move(Property));
+    GReflectionGeneration.fetch_add(1, std::memory_order_relaxed);
     return *Properties.back();
 }
 
@@ -66,21 +171,75 @@ FProperty* UStruct::FindPropertyByName(FName Name) const
     return nullptr;
 }
 
+const UStruct::FReferenceSchema& UStruct::GetReferenceSchema() const
+{
+    const uint64 Generation = GReflectionGeneration.load(std::memory_order_relaxed);
+    if (!ReferenceSchema || ReferenceSchema->Generation != Generation)
+    {
+        auto Schema = std::make_shared<FReferenceSchema>();
+        Schema->Generation = Generation;
+        AppendReferenceSlots(this, 0, Schema->Slots);
+        ReferenceSchema = std::move(Schema);
+    }
+    return *ReferenceSchema;
+}
+
 void UStruct::CollectReferences(void* Container, FReferenceCollector& Collector) const
 {
-    for (const UStruct* Struct = this; Struct; Struct = Struct->SuperStruct)
+    uint8* const Base = static_cast<uint8*>(Container);
+    for (const FReferenceSlot& Slot : GetReferenceSchema().Slots)
     {
-        if (!Struct->bHasObjectReferences)
+        if (Slot.Kind == FReferenceSlot::EKind::Object)
         {
-            continue;
+            Collector.AddReferencedObject(*reinterpret_cast<UObject**>(Base + Slot.Offset));
         }
-        for (const std::unique_ptr<FProperty>& Property : Struct->Properties)
+        else
         {
-            if (Property->ContainsObjectReference())
+            Slot.Property->CollectReferences(Base + Slot.Offset, Collector);
+        }
+    }
+}
+
+void UStruct::CollectObjectReferences(UObject* Object, FReferenceCollector& Collector) const
+{
+    uint8* const Base = reinterpret_cast<uint8*>(Object);
+    for (const FReferenceSlot& Slot : GetReferenceSchema().Slots)
+    {
+        void* const Value = Base + Slot.Offset;
+        switch (Slot.Kind)
+        {
+        case FReferenceSlot::EKind::Object:
+            // Objects stay where they are while the collector marks, so the reference can wait to be looked at.
+            Collector.AddReferencedObjectLater(static_cast<UObject**>(Value));
+            break;
+        case FReferenceSlot::EKind::ObjectArray:
+        {
+            // Fetch every element's object first, so their cache misses overlap.
+            const auto* Array = static_cast<const FArrayProperty*>(Slot.Property);
+            const int32 Count = Array->Num(Value);
+            for (int32 Index = 0; Index < Count; ++Index)
             {
-                Property->CollectReferences(Property->ContainerPtrToValuePtr(Container), Collector);
+                __builtin_prefetch(*static_cast<UObject**>(Array->GetElementPtr(Value, Index)));
             }
+            for (int32 Index = 0; Index < Count; ++Index)
+            {
+                Collector.AddReferencedObject(*static_cast<UObject**>(Array->GetElementPtr(Value, Index)));
+            }
+            break;
         }
+        case FReferenceSlot::EKind::Other:
+            Slot.Property->CollectReferences(Value, Collector);
+            break;
+        }
+    }
+}
+
+void UStruct::PrefetchObjectReferences(const UObject* Object) const
+{
+    const uint8* const Base = reinterpret_cast<const uint8*>(Object);
+    for (const FReferenceSlot& Slot : GetReferenceSchema().Slots)
+    {
+        __builtin_prefetch(Base + Slot.Offset);
     }
 }
 

@@ -26,6 +26,11 @@ int32 FUObjectArray::Allocate(UObject* Object)
     Slot.Object = Object;
     Slot.LiveIndex = static_cast<int32>(LiveObjects.size());
     LiveObjects.push_back(Object);
+    if (static_cast<std::size_t>(Index) / 64 >= LiveBits.size())
+    {
+        LiveBits.resize(static_cast<std::size_t>(Index) / 64 + 1, 0);
+    }
+    LiveBits[static_cast<std::size_t>(Index) / 64] |= uint64{1} << (Index % 64);
     return Index;
 }
 
@@ -41,6 +46,7 @@ void FUObjectArray::Free(int32 Index)
     Slot.Object = nullptr;
     Slot.LiveIndex = INDEX_NONE;
     ++Slot.SerialNumber;
+    LiveBits[static_cast<std::size_t>(Index) / 64] &= ~(uint64{1} << (Index % 64));
     FreeIndices.push_back(Index);
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace
 {
 struct FNameSplitCase
@@ -91,5 +95,95 @@ TEST(FNameTest, EqualNamesHashEqually)
         SCOPED_TRACE(A.ToString().ToStdString());
         ASSERT_EQ(A, B);
         EXPECT_EQ(GetTypeHash(A), GetTypeHash(B));
+    }
+}
+
+TEST(FNameTest, ComparingWithTextAnswersAsComparingWithTheNameOfTheText)
+{
+    // Names made every way, including with explicit numbers whose text looks numbered, against texts that differ
+    // in case, suffix, length (across eight-character words) and in nothing.
+    const FName Names[] = {
+        FName("Weapon"),
+        FName("Weapon_1"),
+        FName("Weapon_0"),
+        FName("Item_01"),
+        FName(FString("Weapon_1"), FName::NoNumber),
+        FName(FString("Weapon"), 1000000001),
+        FName(FString("Weapon"), -3),
+        FName("ALongerNameAcrossWords_12"),
+        FName("ALongerNameAcrossWords"),
+        FName("Seven_7"),
+        FName("Abc"),
+        FName(),
+    };
+    const char* const Texts[] = {
+        "Weapon",
+        "weapon",
+        "WEAPON_1",
+        "Weapon_1",
+        "Weapon_01",
+        "Weapon_0",
+        "Weapon_",
+        "Weapon_1_1",
+        "Item_01",
+        "Item_1",
+        "Weapon_1a",
+        "Weapon_1000000000",
+        "Weapon_999999999",
+        "ALongerNameAcrossWords_12",
+        "alongernameacrosswords_12",
+        "ALongerNameAcrossWordz_12",
+        "ALongerNameAcrossWords",
+        "ALongerNameAcrossWords_",
+        "Seven_7",
+        "seven_7",
+        "Seven_8",
+        "Seven",
+        "Abc",
+        "abd",
+        "Ab",
+        "None",
+        "",
+        "_1",
+    };
+    for (const FName& Name : Names)
+    {
+        for (const char* Text : Texts)
+        {
+            SCOPED_TRACE(Name.ToString().ToStdString() + " == " + Text);
+            EXPECT_EQ(Name == Text, Name == FName(Text));
+        }
+    }
+}
+
+TEST(FNameTest, ThreadsMakingTheSameNewNamesAgree)
+{
+    constexpr int32 NumThreads = 4;
+    constexpr int32 NumNames = 500;
+    std::vector<std::vector<FName>> Made(NumThreads);
+    std::vector<std::thread> Threads;
+    for (int32 Thread = 0; Thread < NumThreads; ++Thread)
+    {
+        Threads.emplace_back(
+            [Thread, &Made]
+            {
+                for (int32 Index = 0; Index < NumNames; ++Index)
+                {
+                    // Every thread makes the same names, each in its own spelling, and reads them back at once.
+                    const std::string Text =
+                        (Thread % 2 == 0 ? "CoreTestsThreadName" : "coretestsTHREADname") + std::to_string(Index);
+                    const FName Name(Text.c_str());
+                    EXPECT_TRUE(Name == Text.c_str());
+                    Made[static_cast<std::size_t>(Thread)].push_back(Name);
+                }
+            });
+    }
+    for (std::thread& Thread : Threads)
+    {
+        Thread.join();
+    }
+    for (int32 Thread = 1; Thread < NumThreads; ++Thread)
+    {
+        EXPECT_EQ(Made[static_cast<std::size_t>(Thread)], Made[0]);
     }
 }

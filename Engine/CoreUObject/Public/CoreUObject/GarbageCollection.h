@@ -33,9 +33,25 @@ public:
 
 private:
     friend class FGarbageCollector;
-    void Mark(UObject* Object);
+    friend class UStruct;
 
+    void Mark(UObject* Object);
+    /**
+     * AddReferencedObject for a reference that stays where it is until the collection ends (a member of a live
+     * object): the object is fetched now and looked at a few references later, so cache misses overlap.
+     */
+    void AddReferencedObjectLater(UObject** Reference);
+    /** Handles the oldest reference waiting in AddReferencedObjectLater; false when none waits. */
+    bool HandleOldestLater();
+
+    static constexpr uint32 MaxLater = 64;
+    /** Every object reached so far, in the order reached; the collector visits them in that order. */
     std::vector<UObject*>* Pending = nullptr;
+    /** One bit per object slot: reached by this collection. */
+    std::vector<uint64>* Marks = nullptr;
+    UObject** Later[MaxLater] = {};
+    uint32 FirstLater = 0;
+    uint32 NumLater = 0;
 };
 
 /**

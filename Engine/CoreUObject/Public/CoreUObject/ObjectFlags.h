@@ -51,8 +51,6 @@ enum EObjectFlags : uint32
     /** Destroyed: weak pointers and IsValid no longer see it; memory goes at the next collection. */
     RF_PendingKill = 1u << 6,
     RF_BeginDestroyed = 1u << 7,
-    /** Set on reachable objects during a collection. */
-    RF_Reachable = 1u << 8,
 };
 
 constexpr EObjectFlags operator|(EObjectFlags A, EObjectFlags B)

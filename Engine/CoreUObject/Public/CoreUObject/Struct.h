@@ -14,7 +14,7 @@ class UStruct : public UField
 
 public:
     UStruct* GetSuperStruct() const { return SuperStruct; }
-    void SetSuperStruct(UStruct* InSuper) { SuperStruct = InSuper; }
+    void SetSuperStruct(UStruct* InSuper);
     bool IsChildOf(const UStruct* SomeBase) const;
 
     /** Takes ownership of Property; returns it. Properties keep their declaration order. */
@@ -41,6 +41,18 @@ public:
     void CollectReferences(void* Container, FReferenceCollector& Collector) const;
 
 private:
+    friend class FGarbageCollector;
+
+    struct FReferenceSchema;
+    /** The schema for the reflection as it is now: rebuilt when any type gained a property or changed its super. */
+    const FReferenceSchema& GetReferenceSchema() const;
+    /** CollectReferences for an object of this class; the collector may look at some references a little later. */
+    void CollectObjectReferences(UObject* Object, FReferenceCollector& Collector) const;
+    /** Starts fetching the memory of Object that CollectObjectReferences will read. */
+    void PrefetchObjectReferences(const UObject* Object) const;
+
+    /** Where an instance holds references, flattened through super types and structures; made on first use. */
+    mutable std::shared_ptr<const FReferenceSchema> ReferenceSchema;
     UStruct* SuperStruct = nullptr;
     std::vector<std::unique_ptr<FProperty>> Properties;
     int32 PropertiesSize = 0;

@@ -2,6 +2,7 @@
 
 #include "Core/CoreTypes.h"
 
+#include <bit>
 #include <vector>
 
 class UObject;
@@ -49,8 +50,8 @@ public:
     template <typename FunctorType>
     void ForEachLiveObject(FunctorType&& Visit) const
     {
-        // Objects lie all over the heap; asking for the ones a few places ahead hides most of the wait for memory.
-        constexpr std::size_t PrefetchDistance = 8;
+        // Objects lie all over the heap; asking for the ones some places ahead hides most of the wait for memory.
+        constexpr std::size_t PrefetchDistance = 32;
         const std::size_t Count = LiveObjects.size();
         for (std::size_t Index = 0; Index < Count; ++Index)
         {
@@ -59,6 +60,25 @@ public:
                 __builtin_prefetch(LiveObjects[Index + PrefetchDistance]);
             }
             Visit(LiveObjects[Index]);
+        }
+    }
+
+    /**
+     * Calls Visit, in slot order, for every live object whose bit in Marks (bit Index % 64 of word Index / 64; slots
+     * past its end count as clear) is clear. Freed slots are skipped 64 at a time. Visit must not make or free
+     * objects.
+     */
+    template <typename FunctorType>
+    void ForEachLiveObjectNotMarked(const std::vector<uint64>& Marks, FunctorType&& Visit) const
+    {
+        for (std::size_t Word = 0; Word < LiveBits.size(); ++Word)
+        {
+            uint64 Bits = LiveBits[Word] & ~(Word < Marks.size() ? Marks[Word] : 0);
+            while (Bits != 0)
+            {
+                Visit(Slots[Word * 64 + static_cast<std::size_t>(std::countr_zero(Bits))].Object);
+                Bits &= Bits - 1;
+            }
         }
     }
 
@@ -88,4 +108,6 @@ private:
     std::vector<int32> FreeIndices;
     /** The live objects, packed: a freed one's place is taken by the last. */
     std::vector<UObject*> LiveObjects;
+    /** One bit per slot, set while it holds an object. */
+    std::vector<uint64> LiveBits;
 };
