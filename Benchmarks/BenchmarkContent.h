@@ -4,8 +4,8 @@
 // ability as in a level, arenas with waves still to come, and walls for the fading component to look through.
 
 #include "Abilities/RPGGameplayAbility.h"
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Components/StaticMeshComponent.h"
+#include "Engine/GameFramework/Actor.h"
 #include "GameplayAbilities/GameplayEffect.h"
 
 class ARPGCharacterBase;

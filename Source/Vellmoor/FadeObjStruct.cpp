@@ -1,8 +1,8 @@
 #include "FadeObjStruct.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/Materials/MaterialInstanceDynamic.h"
 #include "Engine/Components/PrimitiveComponent.h"
+#include "Engine/Materials/MaterialInstanceDynamic.h"
 #include "Vellmoor.h"
 
 IMPLEMENT_STRUCT(FFadeObjStruct, VELLMOOR_PACKAGE)

@@ -4,8 +4,8 @@
 #include "Core/Vector.h"
 #include "CoreUObject/SubclassOf.h"
 #include "Engine/Components/ActorComponent.h"
-#include "Engine/World/EngineTypes.h"
 #include "Engine/Timers/TimerHandle.h"
+#include "Engine/World/EngineTypes.h"
 #include "FadeObjStruct.h"
 
 class AActor;

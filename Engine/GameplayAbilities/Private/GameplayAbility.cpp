@@ -1,8 +1,8 @@
 #include "GameplayAbilities/GameplayAbility.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Animation/AnimMontage.h"
+#include "Engine/GameFramework/Actor.h"
 #include "Engine/Timers/TimerManager.h"
 #include "Engine/World/World.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"

@@ -1,11 +1,11 @@
 #include "GameplayAbilities/GameplayAbilityActorInfo.h"
 
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Animation/AnimInstance.h"
 #include "Engine/Components/MovementComponent.h"
+#include "Engine/Components/SkeletalMeshComponent.h"
+#include "Engine/GameFramework/Actor.h"
 #include "Engine/GameFramework/Pawn.h"
 #include "Engine/GameFramework/PlayerController.h"
-#include "Engine/Components/SkeletalMeshComponent.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 
 namespace

@@ -1,7 +1,7 @@
 #include "GameplayAbilities/GameplayAbilityTargetData.h"
 
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Collision/HitResult.h"
+#include "Engine/GameFramework/Actor.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
 #include "GameplayAbilities/GameplayEffectSpec.h"

@@ -2,8 +2,8 @@
 
 #include "EffectBlockPool.h"
 
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Collision/HitResult.h"
+#include "Engine/GameFramework/Actor.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/AbilitySystemGlobals.h"
 #include "GameplayAbilities/GameplayAbility.h"

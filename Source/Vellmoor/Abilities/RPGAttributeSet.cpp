@@ -2,8 +2,8 @@
 
 #include "Characters/RPGCharacterBase.h"
 #include "CoreUObject/Replication.h"
-#include "Engine/GameFramework/Controller.h"
 #include "Engine/Collision/HitResult.h"
+#include "Engine/GameFramework/Controller.h"
 #include "Engine/GameFramework/PlayerController.h"
 #include "GameplayAbilities/AbilitySystemComponent.h"
 #include "GameplayAbilities/GameplayEffectModCallbackData.h"

@@ -1,8 +1,8 @@
 #include "Abilities/RPGGameplayEffectContainerSpec.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Collision/HitResult.h"
+#include "Engine/GameFramework/Actor.h"
 #include "GameplayAbilities/GameplayAbilityTargetData_ActorArray.h"
 #include "GameplayAbilities/GameplayAbilityTargetData_SingleTargetHit.h"
 #include "Vellmoor.h"

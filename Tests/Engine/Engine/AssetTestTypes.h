@@ -2,9 +2,9 @@
 
 #include "Core/Text.h"
 #include "CoreUObject/SubclassOf.h"
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Assets/AssetManager.h"
 #include "Engine/Assets/DataAsset.h"
+#include "Engine/GameFramework/Actor.h"
 #include "Engine/World/EngineTypes.h"
 
 class UTestNoteAsset;

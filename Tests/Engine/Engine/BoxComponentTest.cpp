@@ -1,9 +1,9 @@
 #include "TestWorld.h"
 
-#include "Engine/GameFramework/Actor.h"
-#include "Engine/Components/BoxComponent.h"
 #include "Engine/Collision/HitResult.h"
+#include "Engine/Components/BoxComponent.h"
 #include "Engine/Components/SceneComponent.h"
+#include "Engine/GameFramework/Actor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "CollisionTestActors.h"
-#include "Engine/Components/BoxComponent.h"
 #include "Engine/Collision/CollisionQueryParams.h"
 #include "Engine/Collision/CollisionShape.h"
 #include "Engine/Collision/HitResult.h"
+#include "Engine/Components/BoxComponent.h"
 #include "Engine/Materials/StaticMesh.h"
 #include "TestWorld.h"
 

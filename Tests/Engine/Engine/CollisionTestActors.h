@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Components/StaticMeshComponent.h"
+#include "Engine/GameFramework/Actor.h"
 
 /** An actor placed by a static mesh component (its root), for sweeps and material slots. */
 class AMeshProbe : public AActor

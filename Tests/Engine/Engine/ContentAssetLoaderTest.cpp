@@ -2,8 +2,8 @@
 #include "AssetTestTypes.h"
 #include "CoreUObject/GarbageCollection.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/GameFramework/Pawn.h"
 #include "Engine/Assets/SoftObjectPath.h"
+#include "Engine/GameFramework/Pawn.h"
 #include "TempProject.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Engine/Assets/MapLoader.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Components/SceneComponent.h"
+#include "Engine/GameFramework/Actor.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>

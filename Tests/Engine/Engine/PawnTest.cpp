@@ -2,12 +2,12 @@
 #include "TestWorld.h"
 
 #include "CoreUObject/Replication.h"
-#include "Engine/GameFramework/AIController.h"
 #include "Engine/Components/CapsuleComponent.h"
 #include "Engine/Components/CharacterMovementComponent.h"
 #include "Engine/Components/InputComponent.h"
-#include "Engine/GameFramework/PlayerController.h"
 #include "Engine/Components/SkeletalMeshComponent.h"
+#include "Engine/GameFramework/AIController.h"
+#include "Engine/GameFramework/PlayerController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TestWorld.h"
 
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Components/SceneComponent.h"
+#include "Engine/GameFramework/Actor.h"
 
 #include <gtest/gtest.h>
 

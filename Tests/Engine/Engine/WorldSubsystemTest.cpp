@@ -3,8 +3,8 @@
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
 #include "CoreUObject/WeakObjectPtr.h"
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Components/SceneComponent.h"
+#include "Engine/GameFramework/Actor.h"
 #include "Engine/World/WorldSubsystem.h"
 #include "EngineTestActors.h"
 

@@ -2,8 +2,8 @@
 #include "CoreUObject/Class.h"
 #include "CoreUObject/Property.h"
 #include "CoreUObject/Replication.h"
-#include "Engine/GameFramework/AIController.h"
 #include "Engine/Components/CharacterMovementComponent.h"
+#include "Engine/GameFramework/AIController.h"
 #include "Engine/GameFramework/PlayerController.h"
 
 namespace

@@ -4,8 +4,8 @@
 #include "ArenaTestContent.h"
 #include "CoreUObject/Enum.h"
 #include "CoreUObject/Registration.h"
-#include "Engine/Components/BoxComponent.h"
 #include "Engine/Application/Engine.h"
+#include "Engine/Components/BoxComponent.h"
 #include "Engine/World/World.h"
 #include "RPGPlayerControllerBase.h"
 

@@ -1,8 +1,8 @@
 #include "ArenaTestContent.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/Components/CapsuleComponent.h"
 #include "Engine/Application/Engine.h"
+#include "Engine/Components/CapsuleComponent.h"
 #include "Engine/Components/SceneComponent.h"
 
 IMPLEMENT_CONTENT_CLASS(AArenaTestEnemy, "/Game/Tests")

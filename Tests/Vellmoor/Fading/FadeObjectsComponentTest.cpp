@@ -1,10 +1,10 @@
 #include "FadingTestContent.h"
 
 #include "CoreUObject/Property.h"
-#include "Engine/Materials/Material.h"
-#include "Engine/Materials/MaterialInstanceDynamic.h"
 #include "Engine/GameFramework/PlayerCameraManager.h"
 #include "Engine/GameFramework/PlayerController.h"
+#include "Engine/Materials/Material.h"
+#include "Engine/Materials/MaterialInstanceDynamic.h"
 #include "Engine/Materials/StaticMesh.h"
 #include "Engine/Timers/TimerManager.h"
 #include "TestWorld.h"

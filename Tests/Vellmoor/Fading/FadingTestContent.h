@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Components/StaticMeshComponent.h"
+#include "Engine/GameFramework/Actor.h"
 #include "FadeObjectsComponent.h"
 
 /** The actors the fading component keeps visible: placed by a plain scene component. */

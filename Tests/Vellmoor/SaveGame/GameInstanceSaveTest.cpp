@@ -4,8 +4,8 @@
 #include "CoreUObject/PropertyTypes.h"
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/SaveGame/AsyncSaveGameQueue.h"
 #include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/SaveGame/AsyncSaveGameQueue.h"
 #include "TemporarySavedDir.h"
 #include "TestWorld.h"
 

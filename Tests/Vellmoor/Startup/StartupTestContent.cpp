@@ -1,8 +1,8 @@
 #include "StartupTestContent.h"
 
 #include "CoreUObject/Registration.h"
-#include "EnhancedInput/EnhancedInputComponent.h"
 #include "Engine/GameFramework/Pawn.h"
+#include "EnhancedInput/EnhancedInputComponent.h"
 #include "RPGPlayerControllerBase.h"
 
 IMPLEMENT_CONTENT_CLASS(ATestStartupGameMode, "/Game/Tests")
@@ -20,8 +20,7 @@ void ATestStartupGameMode::PostLogin(APlayerController* NewPlayer)
     if (ARPGPlayerControllerBase* Controller = Cast<ARPGPlayerControllerBase>(NewPlayer))
     {
         Controller->GetNativeInventoryLoadedEvent().AddLambda(
-            [Controller]
-            {
+            [Controller] {
                 Log.push_back("inventory loaded, camera manager " +
                               std::to_string(Controller->PlayerCameraManager != nullptr));
             });
@@ -29,9 +28,8 @@ void ATestStartupGameMode::PostLogin(APlayerController* NewPlayer)
     Super::PostLogin(NewPlayer);
     APawn* Pawn = NewPlayer->GetPawn();
     const UEnhancedInputComponent* Input = Pawn ? Cast<UEnhancedInputComponent>(Pawn->InputComponent) : nullptr;
-    Log.push_back("possessed, input bindings " +
-                  std::to_string(Input ? Input->GetActionEventBindings().Num() : -1) + ", begun play " +
-                  std::to_string(Pawn && Pawn->HasActorBegunPlay()));
+    Log.push_back("possessed, input bindings " + std::to_string(Input ? Input->GetActionEventBindings().Num() : -1) +
+                  ", begun play " + std::to_string(Pawn && Pawn->HasActorBegunPlay()));
 }
 
 void ATestStartupGameMode::StartPlay()

@@ -2,7 +2,6 @@
 
 // Template members of UObject that need the reflection's types; included at the end of Object.h.
 
-
 template <typename T>
 T* UObject::GetTypedOuter() const
 {

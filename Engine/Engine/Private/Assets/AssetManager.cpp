@@ -5,9 +5,9 @@
 #include "Core/KeyValueReader.h"
 #include "CoreUObject/Casts.h"
 #include "CoreUObject/Registration.h"
+#include "Engine/Application/Engine.h"
 #include "Engine/Assets/ContentAssetLoader.h"
 #include "Engine/Assets/DataAsset.h"
-#include "Engine/Application/Engine.h"
 
 IMPLEMENT_CLASS(UAssetManager, "/Script/Engine")
 

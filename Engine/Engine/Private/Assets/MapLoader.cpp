@@ -6,8 +6,8 @@
 #include "Core/PlatformFile.h"
 #include "CoreUObject/Class.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Assets/ContentAssetLoader.h"
+#include "Engine/GameFramework/Actor.h"
 #include "Engine/GameFramework/GameModeBase.h"
 #include "Engine/World/World.h"
 

@@ -1,8 +1,8 @@
 #include "Engine/Collision/HitResult.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Components/PrimitiveComponent.h"
+#include "Engine/GameFramework/Actor.h"
 
 IMPLEMENT_STRUCT(FHitResult, "/Script/Engine")
 

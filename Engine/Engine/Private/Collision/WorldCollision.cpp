@@ -1,7 +1,7 @@
 #include "Core/MathUtility.h"
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Collision/HitResult.h"
 #include "Engine/Components/PrimitiveComponent.h"
+#include "Engine/GameFramework/Actor.h"
 #include "Engine/World/World.h"
 #include "World/WorldQueryCache.h"
 

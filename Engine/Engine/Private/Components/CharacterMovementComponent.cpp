@@ -1,8 +1,8 @@
 #include "Engine/Components/CharacterMovementComponent.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/GameFramework/Character.h"
 #include "Engine/Components/SceneComponent.h"
+#include "Engine/GameFramework/Character.h"
 
 IMPLEMENT_CLASS(UCharacterMovementComponent, "/Script/Engine")
 

@@ -1,8 +1,8 @@
 #include "Engine/Components/MovementComponent.h"
 
 #include "CoreUObject/Registration.h"
-#include "Engine/GameFramework/Actor.h"
 #include "Engine/Components/SceneComponent.h"
+#include "Engine/GameFramework/Actor.h"
 #include "Engine/World/World.h"
 
 IMPLEMENT_CLASS(UMovementComponent, "/Script/Engine")

@@ -1,7 +1,7 @@
 #include "Engine/Components/SceneComponent.h"
 
-#include "CoreUObject/Registration.h"
 #include "Components/RotationAxes.h"
+#include "CoreUObject/Registration.h"
 
 #include <cstring>
 

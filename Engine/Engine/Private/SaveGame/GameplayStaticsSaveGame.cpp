@@ -2,8 +2,8 @@
 #include "Core/MemoryReader.h"
 #include "Core/MemoryWriter.h"
 #include "CoreUObject/UObjectGlobals.h"
-#include "Engine/SaveGame/AsyncSaveGameQueue.h"
 #include "Engine/GameFramework/GameplayStatics.h"
+#include "Engine/SaveGame/AsyncSaveGameQueue.h"
 #include "Engine/SaveGame/SaveGameHeader.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
 

@@ -4,9 +4,9 @@
 #include "CoreUObject/DynamicMulticastDelegate.h"
 #include "CoreUObject/SubclassOf.h"
 #include "CoreUObject/WeakObjectPtr.h"
-#include "Engine/World/EngineTypes.h"
 #include "Engine/Collision/HitResult.h"
 #include "Engine/Components/SceneComponent.h"
+#include "Engine/World/EngineTypes.h"
 
 class AActor;
 class UMaterialInterface;
