@@ -18,8 +18,8 @@ IMPLEMENT_CLASS(URPGAttributeSet, VELLMOOR_PACKAGE)
 #define RPG_ATTRIBUTE_ACCESSOR_BODY(PropertyName)                                                                      \
     FGameplayAttribute URPGAttributeSet::Get##PropertyName##Attribute()                                                \
     {                                                                                                                  \
-        static FProperty* Property = FindAttributeProperty(StaticClass(), #PropertyName);                              \
-        return Property;                                                                                               \
+        static const FGameplayAttribute Attribute(FindAttributeProperty(StaticClass(), #PropertyName));                \
+        return Attribute;                                                                                              \
     }
 
 RPG_ATTRIBUTE_ACCESSOR_BODY(Health)
