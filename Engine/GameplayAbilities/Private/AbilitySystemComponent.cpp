@@ -15,6 +15,7 @@
 #include "GameplayAbilities/GameplayEffectCustomExecutionParameters.h"
 #include "GameplayAbilities/GameplayEffectExecutionCalculation.h"
 #include "GameplayAbilities/GameplayEffectModCallbackData.h"
+#include "NestedScratch.h"
 
 #include <memory>
 #include <utility>
@@ -92,6 +93,13 @@ UAttributeSet* UAbilitySystemComponent::FindAttributeSetForAttribute(const FGame
 bool UAbilitySystemComponent::HasAttributeSetForAttribute(const FGameplayAttribute& Attribute) const
 {
     return Attribute.IsValid() && FindAttributeSetForAttribute(Attribute) != nullptr;
+}
+
+FGameplayAttributeData* UAbilitySystemComponent::FindAttributeData(const FGameplayAttribute& Attribute,
+                                                                   UAttributeSet*& OutSet) const
+{
+    OutSet = FindAttributeSetForAttribute(Attribute);
+    return OutSet ? Attribute.GetUProperty()->ContainerPtrToValuePtr<FGameplayAttributeData>(OutSet) : nullptr;
 }
 
 // Actor info
@@ -204,18 +212,21 @@ FGameplayEffectSpecHandle UAbilitySystemComponent::MakeOutgoingSpec(TSubclassOf<
                                                                     float Level,
                                                                     FGameplayEffectContextHandle Context) const
 {
-    if (!GameplayEffectClass)
+    // Resolved once: each resolution walks the class chain.
+    UClass* EffectClass = GameplayEffectClass.Get();
+    if (!EffectClass)
     {
         return FGameplayEffectSpecHandle();
     }
+    const UGameplayEffect* Def = static_cast<const UGameplayEffect*>(EffectClass->GetDefaultObject());
     if (!Context.IsValid())
     {
         Context = MakeEffectContext();
     }
     // A spec is made for every hit: it and its shared count take one block that is reused once the spec goes.
     FGameplayEffectSpecHandle Handle;
-    Handle.Data = TSharedPtr<FGameplayEffectSpec>(std::allocate_shared<FGameplayEffectSpec>(
-        TEffectPoolAllocator<FGameplayEffectSpec>(), GameplayEffectClass.GetDefaultObject(), Context, Level));
+    Handle.Data = TSharedPtr<FGameplayEffectSpec>(
+        std::allocate_shared<FGameplayEffectSpec>(TEffectPoolAllocator<FGameplayEffectSpec>(), Def, Context, Level));
     return Handle;
 }
 
@@ -233,13 +244,20 @@ FActiveGameplayEffectHandle UAbilitySystemComponent::ApplyGameplayEffectSpecToSe
     {
         return FActiveGameplayEffectHandle();
     }
-    FGameplayEffectSpec OurCopyOfSpec = Spec;
-    GetOwnedGameplayTags(OurCopyOfSpec.CapturedTargetTags.GetActorTags());
     if (Spec.Def->DurationPolicy == EGameplayEffectDurationType::Instant)
     {
+        // The copy lives for this call only: a kept one reuses its storage. The context is released afterwards,
+        // so the copy keeps no hit's context alive.
+        const TNestedScratch<FGameplayEffectSpec> Scratch;
+        FGameplayEffectSpec& OurCopyOfSpec = Scratch.Get();
+        OurCopyOfSpec = Spec;
+        GetOwnedGameplayTags(OurCopyOfSpec.CapturedTargetTags.GetActorTags());
         ExecuteGameplayEffect(OurCopyOfSpec);
+        OurCopyOfSpec.SetContext(FGameplayEffectContextHandle());
         return FActiveGameplayEffectHandle::MakeExecuted();
     }
+    FGameplayEffectSpec OurCopyOfSpec = Spec;
+    GetOwnedGameplayTags(OurCopyOfSpec.CapturedTargetTags.GetActorTags());
     return AddActiveGameplayEffect(OurCopyOfSpec, PredictionKey);
 }
 
@@ -296,9 +314,16 @@ void UAbilitySystemComponent::ExecuteExecutions(const FGameplayEffectSpec& Spec)
             continue;
         }
         const FGameplayEffectCustomExecutionParameters Parameters(Spec, Execution.CalculationModifiers, this);
-        FGameplayEffectCustomExecutionOutput Output;
+        // A kept output and list, so that a hit allocates neither. Moving the modifiers out leaves the output
+        // empty for its next use.
+        const TNestedScratch<FGameplayEffectCustomExecutionOutput> OutputScratch;
+        const TNestedScratch<TArray<FGameplayModifierEvaluatedData>> ModifiersScratch;
+        FGameplayEffectCustomExecutionOutput& Output = OutputScratch.Get();
+        TArray<FGameplayModifierEvaluatedData>& Modifiers = ModifiersScratch.Get();
         Calculation->Execute(Parameters, Output);
-        for (FGameplayModifierEvaluatedData OutputModifier : Output.GetOutputModifiers())
+        Modifiers.Reset();
+        Output.GetOutputModifiers(Modifiers);
+        for (FGameplayModifierEvaluatedData OutputModifier : Modifiers)
         {
             InternalExecuteMod(Spec, OutputModifier);
         }
@@ -321,13 +346,12 @@ bool UAbilitySystemComponent::InternalExecuteMod(const FGameplayEffectSpec& Spec
     }
     // The hook may have changed the modifier, its attribute included: the set written is the one of the attribute
     // as it is now.
-    if (UAttributeSet* WrittenSet =
-            ModEvalData.Attribute.IsValid() ? FindAttributeSetForAttribute(ModEvalData.Attribute) : nullptr)
+    UAttributeSet* WrittenSet = nullptr;
+    if (FGameplayAttributeData* Data = FindAttributeData(ModEvalData.Attribute, WrittenSet))
     {
-        FGameplayAttributeData& Data = *ModEvalData.Attribute.GetGameplayAttributeData(WrittenSet);
-        Data.SetBaseValue(FAttributeAggregator::ExecModOnBaseValue(Data.GetBaseValue(), ModEvalData.ModifierOp,
-                                                                   ModEvalData.Magnitude));
-        UpdateCurrentValue(ModEvalData.Attribute, *WrittenSet, Data);
+        Data->SetBaseValue(FAttributeAggregator::ExecModOnBaseValue(Data->GetBaseValue(), ModEvalData.ModifierOp,
+                                                                    ModEvalData.Magnitude));
+        UpdateCurrentValue(ModEvalData.Attribute, *WrittenSet, *Data);
     }
     Set->PostGameplayEffectExecute(ExecuteData);
     return true;
@@ -445,14 +469,28 @@ void UAbilitySystemComponent::SetNumericAttributeBase(const FGameplayAttribute& 
 
 float UAbilitySystemComponent::GetNumericAttribute(const FGameplayAttribute& Attribute) const
 {
-    const UAttributeSet* Set = Attribute.IsValid() ? FindAttributeSetForAttribute(Attribute) : nullptr;
-    return Set ? Attribute.GetGameplayAttributeData(Set)->GetCurrentValue() : 0.0f;
+    float Value = 0.0f;
+    TryGetNumericAttribute(Attribute, Value);
+    return Value;
+}
+
+bool UAbilitySystemComponent::TryGetNumericAttribute(const FGameplayAttribute& Attribute, float& OutValue) const
+{
+    UAttributeSet* Set = nullptr;
+    const FGameplayAttributeData* Data = FindAttributeData(Attribute, Set);
+    if (!Data)
+    {
+        return false;
+    }
+    OutValue = Data->GetCurrentValue();
+    return true;
 }
 
 float UAbilitySystemComponent::GetNumericAttributeBase(const FGameplayAttribute& Attribute) const
 {
-    const UAttributeSet* Set = Attribute.IsValid() ? FindAttributeSetForAttribute(Attribute) : nullptr;
-    return Set ? Attribute.GetGameplayAttributeData(Set)->GetBaseValue() : 0.0f;
+    UAttributeSet* Set = nullptr;
+    const FGameplayAttributeData* Data = FindAttributeData(Attribute, Set);
+    return Data ? Data->GetBaseValue() : 0.0f;
 }
 
 void UAbilitySystemComponent::ApplyModToAttribute(const FGameplayAttribute& Attribute, EGameplayModOp::Type ModifierOp,
@@ -471,26 +509,26 @@ void UAbilitySystemComponent::ApplyModToAttributeUnsafe(const FGameplayAttribute
 void UAbilitySystemComponent::SetBaseAttributeValueFromReplication(const FGameplayAttribute& Attribute, float NewValue,
                                                                    float)
 {
-    UAttributeSet* Set = Attribute.IsValid() ? FindAttributeSetForAttribute(Attribute) : nullptr;
-    if (!Set)
+    UAttributeSet* Set = nullptr;
+    FGameplayAttributeData* Data = FindAttributeData(Attribute, Set);
+    if (!Data)
     {
         return;
     }
-    FGameplayAttributeData* Data = Attribute.GetGameplayAttributeData(Set);
     Data->SetBaseValue(NewValue);
     Data->SetCurrentValue(EvaluateCurrentValue(Attribute, NewValue));
 }
 
 void UAbilitySystemComponent::SetAttributeBaseValue(const FGameplayAttribute& Attribute, float NewBaseValue)
 {
-    UAttributeSet* Set = Attribute.IsValid() ? FindAttributeSetForAttribute(Attribute) : nullptr;
-    if (!Set)
+    UAttributeSet* Set = nullptr;
+    FGameplayAttributeData* Data = FindAttributeData(Attribute, Set);
+    if (!Data)
     {
         return;
     }
-    FGameplayAttributeData& Data = *Attribute.GetGameplayAttributeData(Set);
-    Data.SetBaseValue(NewBaseValue);
-    UpdateCurrentValue(Attribute, *Set, Data);
+    Data->SetBaseValue(NewBaseValue);
+    UpdateCurrentValue(Attribute, *Set, *Data);
 }
 
 void UAbilitySystemComponent::IndexModifiersOf(int32 EffectIndex)

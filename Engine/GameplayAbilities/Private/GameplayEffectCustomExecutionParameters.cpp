@@ -69,10 +69,5 @@ bool FGameplayEffectCustomExecutionParameters::ReadCapturedBaseValue(
     }
     const UAbilitySystemComponent* Component =
         bFromSource ? GetSourceAbilitySystemComponent() : GetTargetAbilitySystemComponent();
-    if (!Component || !Component->HasAttributeSetForAttribute(InCaptureDef.AttributeToCapture))
-    {
-        return false;
-    }
-    OutValue = Component->GetNumericAttribute(InCaptureDef.AttributeToCapture);
-    return true;
+    return Component && Component->TryGetNumericAttribute(InCaptureDef.AttributeToCapture, OutValue);
 }

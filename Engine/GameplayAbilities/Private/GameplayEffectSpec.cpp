@@ -42,10 +42,11 @@ void FGameplayEffectSpec::CaptureDataFromSource()
     for (FGameplayEffectAttributeCaptureSpec& Capture : CapturedRelevantAttributes)
     {
         const FGameplayEffectAttributeCaptureDefinition& Definition = Capture.BackingDefinition;
+        float Value = 0.0f;
         if (Definition.bSnapshot && Definition.AttributeSource == EGameplayEffectAttributeCaptureSource::Source &&
-            Source->HasAttributeSetForAttribute(Definition.AttributeToCapture))
+            Source->TryGetNumericAttribute(Definition.AttributeToCapture, Value))
         {
-            Capture.SetSnapshot(Source->GetNumericAttribute(Definition.AttributeToCapture));
+            Capture.SetSnapshot(Value);
         }
     }
 }

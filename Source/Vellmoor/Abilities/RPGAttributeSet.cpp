@@ -159,11 +159,12 @@ void URPGAttributeSet::PostGameplayEffectExecute(const FGameplayEffectModCallbac
     const FGameplayModifierEvaluatedData& Evaluated = Data.EvaluatedData;
     const float Delta = Evaluated.ModifierOp == EGameplayModOp::Additive ? Evaluated.Magnitude : 0.0f;
 
+    // Each weak pointer read goes through the object array: read the avatar once.
     ARPGCharacterBase* TargetCharacter = nullptr;
     const TSharedPtr<FGameplayAbilityActorInfo>& TargetInfo = Data.Target.AbilityActorInfo;
-    if (TargetInfo.IsValid() && TargetInfo->AvatarActor.IsValid())
+    if (AActor* TargetAvatar = TargetInfo.IsValid() ? TargetInfo->AvatarActor.Get() : nullptr)
     {
-        TargetCharacter = Cast<ARPGCharacterBase>(TargetInfo->AvatarActor.Get());
+        TargetCharacter = Cast<ARPGCharacterBase>(TargetAvatar);
     }
 
     if (Evaluated.Attribute == GetDamageAttribute())
@@ -202,10 +203,12 @@ void URPGAttributeSet::HandleDamage(const FGameplayEffectContextHandle& Context,
 
     AActor* SourceActor = nullptr;
     ARPGCharacterBase* SourceCharacter = nullptr;
-    if (SourceComponent && SourceComponent->AbilityActorInfo.IsValid() &&
-        SourceComponent->AbilityActorInfo->AvatarActor.IsValid())
+    AActor* SourceAvatar = SourceComponent && SourceComponent->AbilityActorInfo.IsValid()
+                               ? SourceComponent->AbilityActorInfo->AvatarActor.Get()
+                               : nullptr;
+    if (SourceAvatar)
     {
-        SourceActor = SourceComponent->AbilityActorInfo->AvatarActor.Get();
+        SourceActor = SourceAvatar;
         AController* SourceController = SourceComponent->AbilityActorInfo->PlayerController.Get();
         if (!SourceController)
         {
@@ -224,12 +227,20 @@ void URPGAttributeSet::HandleDamage(const FGameplayEffectContextHandle& Context,
 
     const FHitResult Hit = Context.GetHitResult() ? *Context.GetHitResult() : FHitResult();
 
+    // Found once for both writes: the search goes through the owner's interface.
+    UAbilitySystemComponent* OwningComponent = GetOwningAbilitySystemComponent();
     const float LocalDamage = Damage.GetCurrentValue();
-    WriteBaseValue(GetDamageAttribute(), 0.0f);
+    if (OwningComponent)
+    {
+        OwningComponent->SetNumericAttributeBase(GetDamageAttribute(), 0.0f);
+    }
     if (LocalDamage > 0.0f)
     {
         const float NewHealth = ClampToMaximum(Health.GetCurrentValue() - LocalDamage, MaxHealth.GetCurrentValue());
-        WriteBaseValue(GetHealthAttribute(), NewHealth);
+        if (OwningComponent)
+        {
+            OwningComponent->SetNumericAttributeBase(GetHealthAttribute(), NewHealth);
+        }
         if (TargetCharacter)
         {
             TargetCharacter->NotifyDamaged(LocalDamage, Hit, SourceTags, SourceCharacter, SourceActor);

@@ -23,7 +23,11 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
 
     /** The class's default object, typed. */
-    T* GetDefaultObject() const { return Get() ? static_cast<T*>(Get()->GetDefaultObject()) : nullptr; }
+    T* GetDefaultObject() const
+    {
+        UClass* Resolved = Get();
+        return Resolved ? static_cast<T*>(Resolved->GetDefaultObject()) : nullptr;
+    }
 
     bool operator==(const TSubclassOf& Other) const { return Get() == Other.Get(); }
     friend uint32 GetTypeHash(const TSubclassOf& Value) { return GetTypeHash(static_cast<const void*>(Value.Get())); }

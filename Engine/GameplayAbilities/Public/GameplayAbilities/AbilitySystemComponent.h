@@ -154,6 +154,11 @@ public:
     /** The base value; 0 when the component has no set for Attribute. */
     float GetNumericAttributeBase(const FGameplayAttribute& Attribute) const;
     /**
+     * The current value in OutValue and true; false (OutValue untouched) when the component has no set for
+     * Attribute. What HasAttributeSetForAttribute followed by GetNumericAttribute tells, finding the set once.
+     */
+    bool TryGetNumericAttribute(const FGameplayAttribute& Attribute, float& OutValue) const;
+    /**
      * The direct modification: applies one modifier to the base value (Division by 0 is skipped), without an effect
      * and without the execution callbacks; the current value is recomputed.
      */
@@ -297,6 +302,11 @@ private:
     /** The first live set of SetClass or a subclass, in the order found; a structure finds none. */
     UAttributeSet* FindAttributeSetOfClass(const UStruct* SetClass) const;
     UAttributeSet* FindAttributeSetForAttribute(const FGameplayAttribute& Attribute) const;
+    /**
+     * Attribute's record in the set found for it, with that set in OutSet; null (and OutSet null) when there is
+     * none. The set is of the attribute's class, so the record is read without checking it again.
+     */
+    FGameplayAttributeData* FindAttributeData(const FGameplayAttribute& Attribute, UAttributeSet*& OutSet) const;
 
     void ExecuteGameplayEffect(const FGameplayEffectSpec& Spec);
     void ExecuteModifiers(const FGameplayEffectSpec& Spec);
