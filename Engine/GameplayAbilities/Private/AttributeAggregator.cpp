@@ -33,7 +33,18 @@ float FAttributeAggregator::Evaluate(float BaseValue) const
     {
         return OverrideValue;
     }
-    return (BaseValue + AdditiveSum) * MultiplicativeProduct / DivisionProduct;
+    // Multiplying or dividing by exactly 1 gives the value itself, so skipping those keeps every result; most
+    // attributes have no such modifier, and the division is the slow part of an evaluation.
+    float Value = BaseValue + AdditiveSum;
+    if (MultiplicativeProduct != 1.0f)
+    {
+        Value *= MultiplicativeProduct;
+    }
+    if (DivisionProduct != 1.0f)
+    {
+        Value /= DivisionProduct;
+    }
+    return Value;
 }
 
 float FAttributeAggregator::ExecModOnBaseValue(float BaseValue, EGameplayModOp::Type ModifierOp, float Magnitude)

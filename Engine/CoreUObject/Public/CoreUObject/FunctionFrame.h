@@ -3,6 +3,7 @@
 #include "Core/CoreTypes.h"
 
 #include <cstddef>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
@@ -35,7 +36,8 @@ const std::type_info& SignatureOf()
 
 /**
  * Storage of one argument of a reflected call. A parameter taken by non-const reference points at the caller's
- * variable (an out parameter); any other is a copy of the argument converted to the parameter's type.
+ * variable (an out parameter); a const reference one is below; any other is a copy of the argument converted to
+ * the parameter's type.
  */
 template <typename ParamType>
 struct TParamStorage
@@ -77,6 +79,36 @@ struct TParamStorage
     }
 
     std::conditional_t<bByReference, ValueType*, ValueType> Value;
+};
+
+/**
+ * A const reference parameter reads the caller's object when the argument is already of the parameter's type, as
+ * a native call would: events are raised often, and copying their structures (a hit result, tag containers) was
+ * a good part of their cost. An argument of another type is converted into a copy held here.
+ */
+template <typename ValueType>
+struct TParamStorage<const ValueType&>
+{
+    template <typename ArgType>
+    explicit TParamStorage(ArgType&& Arg)
+    {
+        if constexpr (std::is_same_v<std::remove_cvref_t<ArgType>, ValueType>)
+        {
+            Pointer = &Arg;
+        }
+        else
+        {
+            Pointer = &Converted.emplace(std::forward<ArgType>(Arg));
+        }
+    }
+    // Pointer may point into this object.
+    TParamStorage(const TParamStorage&) = delete;
+    TParamStorage& operator=(const TParamStorage&) = delete;
+
+    void* Address() { return const_cast<ValueType*>(Pointer); }
+
+    const ValueType* Pointer = nullptr;
+    std::optional<ValueType> Converted;
 };
 
 /** Reads parameter Index of Frame as the declared type. */
