@@ -12,6 +12,7 @@
 #include "Vellmoor.h"
 
 #include <cmath>
+#include <optional>
 
 IMPLEMENT_CLASS(URPGAttributeSet, VELLMOOR_PACKAGE)
 
@@ -225,7 +226,15 @@ void URPGAttributeSet::HandleDamage(const FGameplayEffectContextHandle& Context,
         }
     }
 
-    const FHitResult Hit = Context.GetHitResult() ? *Context.GetHitResult() : FHitResult();
+    // The event reads its own copy of the context's hit, or one empty hit made once: clearing a hit result for
+    // every blow was a noticeable part of it.
+    static const FHitResult NoHit;
+    std::optional<FHitResult> ContextHit;
+    if (const FHitResult* HitInContext = Context.GetHitResult())
+    {
+        ContextHit.emplace(*HitInContext);
+    }
+    const FHitResult& Hit = ContextHit ? *ContextHit : NoHit;
 
     // Found once for both writes: the search goes through the owner's interface.
     UAbilitySystemComponent* OwningComponent = GetOwningAbilitySystemComponent();
