@@ -134,8 +134,6 @@ public:
     void PostSpawnInitialize();
     void DispatchBeginPlay();
     void RouteEndPlay(const EEndPlayReason::Type EndPlayReason);
-    /** Ticks the actor (when its tick allows) and then its ticking components. */
-    void TickActorAndComponents(float DeltaSeconds);
     /** Marks the actor and its components destroyed; called by UWorld::DestroyActor. */
     void MarkDestroyed();
 
@@ -166,6 +164,8 @@ private:
     bool bActorHasBegunPlay = false;
     bool bActorInitialized = false;
     bool bActorIsBeingDestroyed = false;
+    /** Spawn order in the world, from 1; 0 for an actor the world did not spawn (it never ticks). */
+    uint32 TickOrder = 0;
 };
 
 template <typename T>
