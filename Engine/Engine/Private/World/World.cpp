@@ -166,7 +166,7 @@ void UWorld::RunTicks(float DeltaSeconds)
     AActor* Actor = nullptr;
     bool bActorPlays = false;
     uint64 ComponentsListedBy = 0;
-    constexpr int32 Ahead = 6;
+    constexpr int32 Ahead = 8;
     for (TickPassIndex = 0; TickPassIndex < Ticks.Num(); ++TickPassIndex)
     {
         // The objects lie apart on the heap: ask for them a few entries ahead, so the waits overlap. Nothing is
