@@ -205,7 +205,8 @@ struct FTimerManager::FState
     {
         DueRun.clear();
         DueRunNext = 0;
-        constexpr std::size_t PoppedOneByOne = 32;
+        // A due leaf of a large heap says many are due: take them all at once, keeping their order in the array.
+        const std::size_t PoppedOneByOne = Queue.size() > 64 && Queue.back().ExpireTime <= Now ? 0 : 32;
         while (!Queue.empty() && Queue.front().ExpireTime <= Now && DueRun.size() < PoppedOneByOne)
         {
             std::pop_heap(Queue.begin(), Queue.end(), FiresAfter);
