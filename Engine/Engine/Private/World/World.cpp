@@ -58,6 +58,9 @@ void UWorld::DestroyWorld()
         return;
     }
     const TArray<AActor*> Snapshot = Actors;
+    // Nothing ticks again: drop the list now, so ending play does not take each tick off it one by one.
+    Ticks.Empty();
+    DeadTicks = 0;
     for (AActor* Actor : Snapshot)
     {
         if (IsValid(Actor))
@@ -430,28 +433,8 @@ void UWorld::AddReferencedObjects(FReferenceCollector& Collector)
 {
     Super::AddReferencedObjects(Collector);
     SubsystemCollection.AddReferencedObjects(Collector);
-    // Listed ticks come off the list before their objects are destroyed; should one not, its entry is dropped
-    // rather than left pointing at freed memory.
-    for (FRegisteredTick& Listed : Ticks)
-    {
-        if (!Listed.Actor)
-        {
-            continue;
-        }
-        Collector.AddReferencedObject(Listed.Actor);
-        if (Listed.Component)
-        {
-            Collector.AddReferencedObject(Listed.Component);
-            if (!Listed.Component)
-            {
-                Listed.Actor = nullptr;
-            }
-        }
-        if (!Listed.Actor)
-        {
-            ++DeadTicks;
-        }
-    }
+    // The listed ticks need no reporting: an object's tick comes off the list before the object is destroyed, and
+    // until then Actors and the actors' components hold it.
 }
 
 APlayerController* UWorld::GetFirstPlayerController() const
