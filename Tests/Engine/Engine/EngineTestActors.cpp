@@ -8,6 +8,8 @@ IMPLEMENT_CLASS(ALifecycleProbe, "/Script/EngineTests")
 IMPLEMENT_CLASS(ALifecycleProbeChild, "/Script/EngineTests")
 IMPLEMENT_CLASS(UTickingProbeComponent, "/Script/EngineTests")
 IMPLEMENT_CLASS(APossessionProbe, "/Script/EngineTests")
+IMPLEMENT_CLASS(AScriptedTickActor, "/Script/EngineTests")
+IMPLEMENT_CLASS(UScriptedTickComponent, "/Script/EngineTests")
 
 int32 ALifecycleProbe::Destructed = 0;
 
@@ -88,4 +90,59 @@ void APossessionProbe::SetupPlayerInputComponent(UInputComponent* PlayerInputCom
 {
     Super::SetupPlayerInputComponent(PlayerInputComponent);
     SetUpWith = PlayerInputComponent;
+}
+
+void AScriptedTickActor::BindReflection(TClassBinder<AScriptedTickActor>& B)
+{
+    VM_PROPERTY(B, Part, EPropertyFlags::Instanced);
+}
+
+AScriptedTickActor::AScriptedTickActor(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+    PrimaryActorTick.bCanEverTick = true;
+    Part = CreateDefaultSubobject<UScriptedTickComponent>("Part");
+}
+
+void AScriptedTickActor::BeginPlay()
+{
+    Super::BeginPlay();
+    if (OnBeginPlay)
+    {
+        OnBeginPlay(*this);
+    }
+}
+
+void AScriptedTickActor::Tick(float DeltaSeconds)
+{
+    Super::Tick(DeltaSeconds);
+    if (Log)
+    {
+        *Log += Label;
+    }
+    if (OnTick)
+    {
+        OnTick(*this);
+    }
+}
+
+UScriptedTickComponent::UScriptedTickComponent(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+    PrimaryComponentTick.bCanEverTick = true;
+}
+
+void UScriptedTickComponent::TickComponent(float DeltaTime, ELevelTick TickType,
+                                           FActorComponentTickFunction* ThisTickFunction)
+{
+    Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+    AScriptedTickActor* Owner = Cast<AScriptedTickActor>(GetOwner());
+    if (Owner && Owner->Log)
+    {
+        *Owner->Log += Label.Len() > 0 ? Label : Owner->Label.ToLower();
+    }
+    if (OnTick)
+    {
+        OnTick(*this);
+    }
 }

@@ -4,6 +4,8 @@
 #include "Engine/GameFramework/Character.h"
 #include "Engine/Timers/TimerManager.h"
 
+#include <functional>
+
 /** Appends to a log that the test owns; the actor only points at it. */
 class ATimerProbe : public AActor
 {
@@ -96,4 +98,41 @@ public:
     void PossessedBy(AController* NewController) override;
     void UnPossessed() override;
     void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) override;
+};
+
+/**
+ * Logs its ticks as its Label and runs the test's script in them, so a test can spawn or destroy from inside a
+ * frame. Its component logs the label in lower case.
+ */
+class AScriptedTickActor : public AActor
+{
+    DECLARE_CLASS(AScriptedTickActor, AActor)
+
+public:
+    explicit AScriptedTickActor(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+    FString* Log = nullptr;
+    FString Label = "A";
+    std::function<void(AScriptedTickActor&)> OnBeginPlay;
+    std::function<void(AScriptedTickActor&)> OnTick;
+    class UScriptedTickComponent* Part = nullptr;
+
+    void BeginPlay() override;
+    void Tick(float DeltaSeconds) override;
+
+    static void BindReflection(TClassBinder<AScriptedTickActor>& Binder);
+};
+
+/** Logs its ticks as its Label (its owner's in lower case unless set) and runs the test's script in them. */
+class UScriptedTickComponent : public UActorComponent
+{
+    DECLARE_CLASS(UScriptedTickComponent, UActorComponent)
+
+public:
+    explicit UScriptedTickComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+    FString Label;
+    std::function<void(UScriptedTickComponent&)> OnTick;
+
+    void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 };

@@ -3,6 +3,7 @@
 #include "CoreUObject/Registration.h"
 #include "CoreUObject/Replication.h"
 #include "Engine/GameFramework/Actor.h"
+#include "Engine/World/World.h"
 
 IMPLEMENT_CLASS(UActorComponent, "/Script/Engine")
 
@@ -50,7 +51,13 @@ void UActorComponent::RegisterComponent()
     {
         Activate(true);
     }
-    PrimaryComponentTick.RegisterTickFunction();
+    if (PrimaryComponentTick.RegisterTickFunction() && OwnerPrivate)
+    {
+        if (UWorld* World = OwnerPrivate->GetWorld())
+        {
+            World->AddTick(OwnerPrivate, this);
+        }
+    }
     if (OwnerPrivate && OwnerPrivate->HasActorBegunPlay() && !bHasBegunPlay)
     {
         BeginPlay();
@@ -63,7 +70,13 @@ void UActorComponent::UnregisterComponent()
     {
         return;
     }
-    PrimaryComponentTick.UnRegisterTickFunction();
+    if (PrimaryComponentTick.UnRegisterTickFunction() && OwnerPrivate)
+    {
+        if (UWorld* World = OwnerPrivate->GetWorld())
+        {
+            World->RemoveTick(OwnerPrivate, this);
+        }
+    }
     OnUnregister();
     bRegistered = false;
 }

@@ -10,10 +10,6 @@
 #include "Engine/World/World.h"
 #include "World/WorldQueryCache.h"
 
-#include <algorithm>
-#include <array>
-#include <vector>
-
 IMPLEMENT_CLASS(AActor, "/Script/Engine")
 
 void AActor::BindReflection(TClassBinder<AActor>& B)
@@ -248,7 +244,13 @@ void AActor::DispatchBeginPlay()
     {
         return;
     }
-    PrimaryActorTick.RegisterTickFunction();
+    if (PrimaryActorTick.RegisterTickFunction())
+    {
+        if (UWorld* World = GetWorld())
+        {
+            World->AddTick(this, nullptr);
+        }
+    }
     bActorHasBegunPlay = true;
     BeginPlay();
 }
@@ -261,41 +263,11 @@ void AActor::RouteEndPlay(const EEndPlayReason::Type EndPlayReason)
     }
     EndPlay(EndPlayReason);
     bActorHasBegunPlay = false;
-    PrimaryActorTick.UnRegisterTickFunction();
-}
-
-void AActor::TickActorAndComponents(float DeltaSeconds)
-{
-    if (PrimaryActorTick.ShouldTick() && !bActorIsBeingDestroyed)
+    if (PrimaryActorTick.UnRegisterTickFunction())
     {
-        Tick(DeltaSeconds);
-    }
-    // The components as the pass began: a tick may add or remove components. A few fit on the stack, so the
-    // frame does not allocate per actor.
-    constexpr int32 InlineComponents = 16;
-    std::array<UActorComponent*, InlineComponents> Inline;
-    std::vector<UActorComponent*> Spilled;
-    UActorComponent** Components = Inline.data();
-    const int32 NumComponents = OwnedComponents.Num();
-    if (NumComponents > InlineComponents)
-    {
-        Spilled.assign(OwnedComponents.begin(), OwnedComponents.end());
-        Components = Spilled.data();
-    }
-    else
-    {
-        std::copy(OwnedComponents.begin(), OwnedComponents.end(), Inline.begin());
-    }
-    for (int32 Index = 0; Index < NumComponents; ++Index)
-    {
-        if (bActorIsBeingDestroyed)
+        if (UWorld* World = GetWorld())
         {
-            return;
-        }
-        UActorComponent* Component = Components[Index];
-        if (IsValid(Component) && Component->HasBegunPlay() && Component->PrimaryComponentTick.ShouldTick())
-        {
-            Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
+            World->RemoveTick(this, nullptr);
         }
     }
 }

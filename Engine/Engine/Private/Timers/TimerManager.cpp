@@ -74,8 +74,11 @@ struct FTimerManager::FState
     uint64 LastSequence = 0;
     /** A min-heap of due times (FiresAfter); may hold stale entries, dropped when popped or when compacted. */
     std::vector<FQueueEntry> Queue;
-    /** The timers that have an entry in Queue; the rest of Queue is stale. */
+    /** The timers that have an entry in Queue or DueRun; the rest is stale. */
     std::size_t QueuedTimers = 0;
+    /** During Tick: the entries due that were taken off Queue, earliest first, and the next one to fire. */
+    std::vector<FQueueEntry> DueRun;
+    std::size_t DueRunNext = 0;
     /** The ids of the timers bound to each object, so clearing an object's timers does not visit the others. */
     std::unordered_map<const void*, std::vector<uint64>> TimersByObject;
     uint64 LastAssignedId = 0;
@@ -194,20 +197,79 @@ struct FTimerManager::FState
         std::make_heap(Queue.begin(), Queue.end(), FiresAfter);
     }
 
-    /** Takes the earliest current entry due by now off the queue and gives its timer; null when none is due. */
-    FTimerData* PopDue(FQueueEntry& OutEntry)
+    /**
+     * Takes the entries due by now off the queue into DueRun, earliest first. Popping them one by one costs a
+     * sift of the heap each; when many are due, sorting them once is cheaper.
+     */
+    void TakeDueRun()
     {
-        while (!Queue.empty() && Queue.front().ExpireTime <= Now)
+        DueRun.clear();
+        DueRunNext = 0;
+        // A due leaf of a large heap says many are due: take them all at once, keeping their order in the array.
+        const std::size_t PoppedOneByOne = Queue.size() > 64 && Queue.back().ExpireTime <= Now ? 0 : 32;
+        while (!Queue.empty() && Queue.front().ExpireTime <= Now && DueRun.size() < PoppedOneByOne)
         {
             std::pop_heap(Queue.begin(), Queue.end(), FiresAfter);
-            OutEntry = Queue.back();
+            DueRun.push_back(Queue.back());
             Queue.pop_back();
+        }
+        if (Queue.empty() || Queue.front().ExpireTime > Now)
+        {
+            return;
+        }
+        // Everything left in the queue comes after what was popped, so the rest sorted follows it.
+        const std::size_t SortedFrom = DueRun.size();
+        // Kept in the heap's order: timers re-armed in firing order leave it sorted, and then there is nothing to sort.
+        std::size_t Kept = 0;
+        for (const FQueueEntry& Entry : Queue)
+        {
+            if (Entry.ExpireTime <= Now)
+            {
+                DueRun.push_back(Entry);
+            }
+            else
+            {
+                Queue[Kept++] = Entry;
+            }
+        }
+        Queue.resize(Kept);
+        std::make_heap(Queue.begin(), Queue.end(), FiresAfter);
+        const auto FiresBefore = [](const FQueueEntry& A, const FQueueEntry& B) { return FiresAfter(B, A); };
+        const auto Unsorted = DueRun.begin() + static_cast<std::ptrdiff_t>(SortedFrom);
+        if (!std::is_sorted(Unsorted, DueRun.end(), FiresBefore))
+        {
+            std::sort(Unsorted, DueRun.end(), FiresBefore);
+        }
+    }
+
+    /**
+     * The earliest current entry due by now, from the run taken or the queue (which gets the timers armed, re-armed
+     * or unpaused meanwhile), as one queue would give it; null when none is due.
+     */
+    FTimerData* NextDue(FQueueEntry& OutEntry)
+    {
+        for (;;)
+        {
+            const bool bQueueDue = !Queue.empty() && Queue.front().ExpireTime <= Now;
+            if (DueRunNext < DueRun.size() && (!bQueueDue || !FiresAfter(DueRun[DueRunNext], Queue.front())))
+            {
+                OutEntry = DueRun[DueRunNext++];
+            }
+            else if (bQueueDue)
+            {
+                std::pop_heap(Queue.begin(), Queue.end(), FiresAfter);
+                OutEntry = Queue.back();
+                Queue.pop_back();
+            }
+            else
+            {
+                return nullptr;
+            }
             if (FTimerData* Timer = CurrentTimerOf(OutEntry))
             {
                 return Timer;
             }
         }
-        return nullptr;
     }
 
     void Tick(float DeltaTime)
@@ -216,8 +278,9 @@ struct FTimerManager::FState
         const uint64 LastEligibleId = LastAssignedId;
         // Timers armed during this Tick wait for the next one, even when already due.
         std::vector<FQueueEntry> ArmedThisTick;
+        TakeDueRun();
         FQueueEntry Entry;
-        while (FTimerData* Timer = PopDue(Entry))
+        while (FTimerData* Timer = NextDue(Entry))
         {
             if (Entry.Id > LastEligibleId)
             {
@@ -228,6 +291,8 @@ struct FTimerManager::FState
             --QueuedTimers;
             Fire(Entry.Id, *Timer);
         }
+        DueRun.clear();
+        DueRunNext = 0;
         for (const FQueueEntry& Armed : ArmedThisTick)
         {
             Queue.push_back(Armed);

@@ -58,6 +58,9 @@ void UWorld::DestroyWorld()
         return;
     }
     const TArray<AActor*> Snapshot = Actors;
+    // Nothing ticks again: drop the list now, so ending play does not take each tick off it one by one.
+    Ticks.Empty();
+    DeadTicks = 0;
     for (AActor* Actor : Snapshot)
     {
         if (IsValid(Actor))
@@ -74,6 +77,8 @@ void UWorld::DestroyWorld()
         }
     }
     Actors.Empty();
+    Ticks.Empty();
+    DeadTicks = 0;
     AuthorityGameMode = nullptr;
     ++ActorsVersion;
     SubsystemCollection.Deinitialize();
@@ -152,37 +157,174 @@ void UWorld::Tick(float DeltaSeconds)
     ++FrameCount;
     DeltaTimeSeconds = DeltaSeconds;
     TimerManager->Tick(DeltaSeconds);
-    const TArray<AActor*> Snapshot = Actors;
-    // An actor, its list of components and the components lie apart on the heap. They are asked for in stages a
-    // few actors ahead (the actor, then its list, then its components), so the waits of several actors overlap.
-    // An object's flags and its tick state may lie in different cache lines, so both are asked for. Nothing is
-    // freed during the pass (collections run between frames), so reading ahead is safe.
-    const int32 NumActors = Snapshot.Num();
-    for (int32 Index = 0; Index < NumActors; ++Index)
+    RunTicks(DeltaSeconds);
+}
+
+void UWorld::RunTicks(float DeltaSeconds)
+{
+    checkf(TickPassIndex < 0, "%s ticked again from inside one of its ticks; tick the world from outside its frame",
+           *GetName());
+    // Actors spawned during the pass tick from the next frame: their orders are past this one.
+    const uint32 PassLastOrder = LastActorOrder;
+    AActor* Actor = nullptr;
+    bool bActorPlays = false;
+    uint64 ComponentsListedBy = 0;
+    constexpr int32 Ahead = 8;
+    for (TickPassIndex = 0; TickPassIndex < Ticks.Num(); ++TickPassIndex)
     {
-        if (const AActor* Ahead = Index + 8 < NumActors ? Snapshot[Index + 8] : nullptr)
+        // The objects lie apart on the heap: ask for them a few entries ahead, so the waits overlap. Nothing is
+        // freed during the pass (collections run between frames), so reading ahead is safe.
+        if (TickPassIndex + Ahead < Ticks.Num())
         {
-            __builtin_prefetch(Ahead);
-            __builtin_prefetch(&Ahead->GetComponents());
-        }
-        if (const AActor* Ahead = Index + 4 < NumActors ? Snapshot[Index + 4] : nullptr)
-        {
-            __builtin_prefetch(Ahead->GetComponents().GetData());
-        }
-        if (const AActor* Ahead = Index + 2 < NumActors ? Snapshot[Index + 2] : nullptr)
-        {
-            for (const UActorComponent* Component : Ahead->GetComponents())
+            const FRegisteredTick& Next = Ticks[TickPassIndex + Ahead];
+            if (Next.Component)
             {
-                __builtin_prefetch(Component);
-                __builtin_prefetch(&Component->PrimaryComponentTick);
+                __builtin_prefetch(Next.Component);
+                __builtin_prefetch(&Next.Component->PrimaryComponentTick);
+            }
+            else if (Next.Actor)
+            {
+                __builtin_prefetch(Next.Actor);
+                __builtin_prefetch(&Next.Actor->PrimaryActorTick);
             }
         }
-        AActor* Actor = Snapshot[Index];
-        if (IsValid(Actor) && Actor->HasActorBegunPlay())
+        // A copy: a tick may list another and move the array.
+        const FRegisteredTick Entry = Ticks[TickPassIndex];
+        if (Entry.ActorOrder > PassLastOrder)
         {
-            Actor->TickActorAndComponents(DeltaSeconds);
+            break;
+        }
+        if (!Entry.Actor)
+        {
+            continue;
+        }
+        if (Entry.Actor != Actor)
+        {
+            // The actor's turn: whether it plays is settled now, for its own tick and its components'.
+            Actor = Entry.Actor;
+            bActorPlays = IsValid(Actor) && Actor->HasActorBegunPlay();
+            if (!Entry.Component && bActorPlays && Actor->PrimaryActorTick.ShouldTick() &&
+                !Actor->bActorIsBeingDestroyed)
+            {
+                Actor->Tick(DeltaSeconds);
+            }
+            // The components the actor has once its own tick is over tick this frame; those listed later wait.
+            ComponentsListedBy = TickRegistrations;
+            if (!Entry.Component)
+            {
+                continue;
+            }
+        }
+        if (!bActorPlays || Actor->bActorIsBeingDestroyed || Entry.Registration > ComponentsListedBy)
+        {
+            continue;
+        }
+        UActorComponent* Component = Entry.Component;
+        if (IsValid(Component) && Component->HasBegunPlay() && Component->PrimaryComponentTick.ShouldTick())
+        {
+            Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
         }
     }
+    TickPassIndex = -1;
+    if (DeadTicks * 4 > Ticks.Num())
+    {
+        CompactTicks();
+    }
+}
+
+int32 UWorld::FindTickBlock(uint32 ActorOrder) const
+{
+    int32 Low = 0;
+    int32 High = Ticks.Num();
+    while (Low < High)
+    {
+        const int32 Middle = Low + (High - Low) / 2;
+        if (Ticks[Middle].ActorOrder < ActorOrder)
+        {
+            Low = Middle + 1;
+        }
+        else
+        {
+            High = Middle;
+        }
+    }
+    return Low;
+}
+
+void UWorld::AddTick(AActor* Actor, UActorComponent* Component)
+{
+    if (bIsTearingDown || !Actor || Actor->TickOrder == 0)
+    {
+        return;
+    }
+    const uint32 Order = Actor->TickOrder;
+    // Spawn order is mostly the order ticks are listed in, so the new entry usually goes last.
+    int32 First = Ticks.Num();
+    while (First > 0 && Ticks[First - 1].ActorOrder >= Order)
+    {
+        if (Ticks[First - 1].ActorOrder > Order)
+        {
+            First = FindTickBlock(Order);
+            break;
+        }
+        --First;
+    }
+    int32 End = First;
+    while (End < Ticks.Num() && Ticks[End].ActorOrder == Order)
+    {
+        ++End;
+    }
+    int32 At = First;
+    if (Component)
+    {
+        // Among the actor's entries, after its own and before the components it holds after this one.
+        At = End;
+        const TArray<UActorComponent*>& Held = Actor->OwnedComponents;
+        const int32 Place = Held.Find(Component);
+        for (int32 Index = First; Index < End && Place != INDEX_NONE; ++Index)
+        {
+            const FRegisteredTick& Listed = Ticks[Index];
+            if (Listed.Actor && Listed.Component && Held.Find(Listed.Component) > Place)
+            {
+                At = Index;
+                break;
+            }
+        }
+    }
+    Ticks.Insert(FRegisteredTick{Actor, Component, ++TickRegistrations, Order}, At);
+    if (TickPassIndex >= At)
+    {
+        ++TickPassIndex;
+    }
+}
+
+void UWorld::RemoveTick(AActor* Actor, UActorComponent* Component)
+{
+    if (!Actor || Actor->TickOrder == 0)
+    {
+        return;
+    }
+    for (int32 Index = FindTickBlock(Actor->TickOrder);
+         Index < Ticks.Num() && Ticks[Index].ActorOrder == Actor->TickOrder; ++Index)
+    {
+        FRegisteredTick& Listed = Ticks[Index];
+        if (Listed.Actor == Actor && Listed.Component == Component)
+        {
+            Listed.Actor = nullptr;
+            ++DeadTicks;
+            break;
+        }
+    }
+    if (TickPassIndex < 0 && DeadTicks * 4 > Ticks.Num())
+    {
+        CompactTicks();
+    }
+}
+
+void UWorld::CompactTicks()
+{
+    Ticks.RemoveAll([](const FRegisteredTick& Listed) { return Listed.Actor == nullptr; });
+    DeadTicks = 0;
 }
 
 AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotator* Rotation,
@@ -211,6 +353,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
         Actor->SetOwner(SpawnParameters.Owner);
     }
     Actor->SetInstigator(SpawnParameters.Instigator);
+    Actor->TickOrder = ++LastActorOrder;
     Actors.Add(Actor);
     ++ActorsVersion;
     Actor->PostSpawnInitialize();
@@ -290,6 +433,8 @@ void UWorld::AddReferencedObjects(FReferenceCollector& Collector)
 {
     Super::AddReferencedObjects(Collector);
     SubsystemCollection.AddReferencedObjects(Collector);
+    // The listed ticks need no reporting: an object's tick comes off the list before the object is destroyed, and
+    // until then Actors and the actors' components hold it.
 }
 
 APlayerController* UWorld::GetFirstPlayerController() const

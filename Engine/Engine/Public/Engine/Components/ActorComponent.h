@@ -26,6 +26,11 @@ public:
     /** Set bCanEverTick in the constructor to have TickComponent called every frame after begin-play. */
     FActorComponentTickFunction PrimaryComponentTick;
 
+private:
+    // Beside the tick function, so a frame reads few cache lines of a component it ticks.
+    bool bHasBegunPlay = false;
+
+public:
     /** The actor this component belongs to (the nearest actor among its outers), or null. */
     AActor* GetOwner() const { return OwnerPrivate; }
     template <typename T>
@@ -79,10 +84,11 @@ protected:
     bool bAutoActivate = true;
 
 private:
+    friend class UWorld;
+
     AActor* OwnerPrivate = nullptr;
     bool bReplicates = false;
     bool bIsActive = false;
     bool bRegistered = false;
-    bool bHasBegunPlay = false;
     bool bIsBeingDestroyed = false;
 };

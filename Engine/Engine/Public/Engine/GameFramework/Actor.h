@@ -33,6 +33,13 @@ public:
 
     /** Set bCanEverTick (and bStartWithTickEnabled) in the constructor to have Tick called every frame. */
     FActorTickFunction PrimaryActorTick;
+
+private:
+    // Beside the tick function, so a frame reads few cache lines of an actor it ticks.
+    bool bActorHasBegunPlay = false;
+    bool bActorIsBeingDestroyed = false;
+
+public:
     /** Free-form names for finding actors (ActorHasTag). */
     TArray<FName> Tags;
     /** The component that receives the local player's input, when one was made for this actor. */
@@ -134,8 +141,6 @@ public:
     void PostSpawnInitialize();
     void DispatchBeginPlay();
     void RouteEndPlay(const EEndPlayReason::Type EndPlayReason);
-    /** Ticks the actor (when its tick allows) and then its ticking components. */
-    void TickActorAndComponents(float DeltaSeconds);
     /** Marks the actor and its components destroyed; called by UWorld::DestroyActor. */
     void MarkDestroyed();
 
@@ -163,9 +168,9 @@ private:
     friend class UWorld;
 
     TArray<UActorComponent*> OwnedComponents;
-    bool bActorHasBegunPlay = false;
     bool bActorInitialized = false;
-    bool bActorIsBeingDestroyed = false;
+    /** Spawn order in the world, from 1; 0 for an actor the world did not spawn (it never ticks). */
+    uint32 TickOrder = 0;
 };
 
 template <typename T>

@@ -13,7 +13,9 @@ enum ELevelTick
 
 /**
  * Whether and when an object ticks. Set bCanEverTick (and bStartWithTickEnabled) in the constructor; the world
- * registers the function when its owner begins play, and only a registered, enabled function ticks.
+ * registers the function when its owner begins play (a component's when it is registered), and only a registered,
+ * enabled function ticks. bCanEverTick is read at registration: the world lists the function then, and a later
+ * change has no effect until the function is registered again.
  */
 struct FTickFunction
 {
@@ -38,21 +40,34 @@ struct FTickFunction
     bool IsTickFunctionEnabled() const { return bRegistered ? bEnabled : bStartWithTickEnabled; }
     bool IsTickFunctionRegistered() const { return bRegistered; }
     /** True when the world should call the owner's tick this frame. */
-    bool ShouldTick() const { return bCanEverTick && bRegistered && bEnabled; }
+    bool ShouldTick() const { return bListed && bEnabled; }
 
-    void RegisterTickFunction()
+    /** True when this registration lists the function with the world: it was not registered, and can ever tick. */
+    bool RegisterTickFunction()
     {
-        if (!bRegistered)
+        if (bRegistered)
         {
-            bRegistered = true;
-            bEnabled = bStartWithTickEnabled;
+            return false;
         }
+        bRegistered = true;
+        bEnabled = bStartWithTickEnabled;
+        bListed = bCanEverTick;
+        return bListed;
     }
-    void UnRegisterTickFunction() { bRegistered = false; }
+    /** True when the function was listed with the world, so its owner takes it off the list. */
+    bool UnRegisterTickFunction()
+    {
+        const bool bWasListed = bListed;
+        bRegistered = false;
+        bListed = false;
+        return bWasListed;
+    }
 
 private:
     bool bRegistered = false;
     bool bEnabled = false;
+    /** Registered while bCanEverTick was set: on the world's list of ticks. */
+    bool bListed = false;
 };
 
 /** The tick of an actor (PrimaryActorTick). */

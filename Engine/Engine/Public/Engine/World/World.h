@@ -13,6 +13,7 @@
 #include <memory>
 
 class AActor;
+class UActorComponent;
 class AGameModeBase;
 class APawn;
 class APlayerController;
@@ -206,8 +207,34 @@ public:
     static void BindReflection(TClassBinder<UWorld>& Binder);
 
 private:
+    friend class AActor;
+    friend class UActorComponent;
+
     template <typename T>
     static T* CastSpawned(AActor* Actor);
+
+    /**
+     * A registered tick: an actor's own (Component null) or one of its components'. Actor null marks an entry
+     * taken off the list, kept until the list is compacted so a pass in progress keeps its place.
+     */
+    struct FRegisteredTick
+    {
+        AActor* Actor = nullptr;
+        UActorComponent* Component = nullptr;
+        /** TickRegistrations when it was listed: a component listed after its actor's turn waits a frame. */
+        uint64 Registration = 0;
+        /** The actor's spawn order (AActor::TickOrder). */
+        uint32 ActorOrder = 0;
+    };
+    /** Lists the tick of Actor (Component null) or of its Component; called when a tick function registers. */
+    void AddTick(AActor* Actor, UActorComponent* Component);
+    /** Takes a listed tick off; called when the tick function unregisters. */
+    void RemoveTick(AActor* Actor, UActorComponent* Component);
+    /** The first entry of the actor of spawn order ActorOrder, or where it would go. */
+    int32 FindTickBlock(uint32 ActorOrder) const;
+    void CompactTicks();
+    /** The actor part of a frame: the listed ticks in order. */
+    void RunTicks(float DeltaSeconds);
 
     /** The world's actors; reflected, so the collector keeps them alive while they are in the world. */
     TArray<AActor*> Actors;
@@ -224,6 +251,18 @@ private:
     /** Tables for queries over all actors (actors of a class, primitives for sweeps). */
     std::unique_ptr<FWorldQueryCache> QueryCache;
     FSubsystemCollectionBase SubsystemCollection;
+    /**
+     * The registered ticks, in the order a frame runs them: by the actors' spawn order, each actor's own tick
+     * before its components' in the order the actor holds them. Only ticks that can run are listed, so a frame
+     * does not visit the actors and components that never tick.
+     */
+    TArray<FRegisteredTick> Ticks;
+    int32 DeadTicks = 0;
+    /** The entry the running pass is at; -1 between passes. */
+    int32 TickPassIndex = -1;
+    uint64 TickRegistrations = 0;
+    /** The spawn order given to the last actor spawned. */
+    uint32 LastActorOrder = 0;
     float DeltaTimeSeconds = 0.0f;
     float GravityZ = -980.0f;
     uint64 FrameCount = 0;
