@@ -47,7 +47,7 @@ void FReferenceCollector::Mark(UObject* Object)
     if ((Bits & Bit) == 0)
     {
         Bits |= Bit;
-        Pending->push_back(Object);
+        Pending->push_back(FReached{Object, Object->GetOuter(), Object->GetClass()});
     }
 }
 
@@ -98,7 +98,8 @@ public:
         checkf(GActiveCollector == nullptr, "%s",
                "CollectGarbage was called while a collection runs (from BeginDestroy or a reference callback); "
                "collect after it returns");
-        std::vector<UObject*> Pending;
+        std::vector<FReferenceCollector::FReached> Pending;
+        Pending.reserve(static_cast<std::size_t>(FUObjectArray::Get().NumLive()));
         std::vector<uint64> Marks((static_cast<std::size_t>(FUObjectArray::Get().Num()) + 63) / 64, 0);
         FReferenceCollector Collector;
         Collector.Pending = &Pending;
@@ -107,26 +108,17 @@ public:
         ++GCollectionCount;
 
         MarkRoots(Collector);
-        // Objects are visited in the order they were reached, so the ones coming up are known: their memory is
-        // asked for a few visits ahead (the object, then the places its class keeps references), and the cache
-        // misses of a world spread over the heap overlap instead of following one another.
-        constexpr std::size_t FetchObjectAhead = 16;
-        constexpr std::size_t FetchReferencesAhead = 8;
+        // Objects are visited in the order they were reached, so the ones coming up are known: the places their
+        // classes keep references are asked for a few visits ahead, and the cache misses of a world spread over
+        // the heap overlap instead of following one another.
+        constexpr std::size_t FetchAhead = 8;
         for (std::size_t Next = 0;;)
         {
             if (Next < Pending.size())
             {
-                if (Next + FetchObjectAhead < Pending.size())
+                if (Next + FetchAhead < Pending.size())
                 {
-                    __builtin_prefetch(Pending[Next + FetchObjectAhead]);
-                }
-                if (Next + FetchReferencesAhead < Pending.size())
-                {
-                    const UObject* Soon = Pending[Next + FetchReferencesAhead];
-                    if (const UClass* Class = Soon->GetClass())
-                    {
-                        Class->PrefetchObjectReferences(Soon);
-                    }
+                    Prefetch(Pending[Next + FetchAhead]);
                 }
                 VisitReferences(Pending[Next++], Collector);
             }
@@ -176,14 +168,7 @@ private:
     static void MarkRoots(FReferenceCollector& Collector)
     {
         std::vector<UObject*> Roots;
-        FUObjectArray::Get().ForEachLiveObject(
-            [&Roots](UObject* Object)
-            {
-                if (Object->IsRooted())
-                {
-                    Roots.push_back(Object);
-                }
-            });
+        FUObjectArray::Get().ForEachRoot([&Roots](UObject* Object) { Roots.push_back(Object); });
         bMarking = true;
         for (UObject* Root : Roots)
         {
@@ -191,14 +176,49 @@ private:
         }
     }
 
-    static void VisitReferences(UObject* Object, FReferenceCollector& Collector)
+    /** What a class's instances need looked at by the collector, beyond their outer. */
+    struct FClassVisit
     {
-        Collector.AddStableReference(Object->GetOuter());
-        if (UClass* Class = Object->GetClass())
+        bool bReflectedReferences = false;
+        bool bNativeReferences = false;
+    };
+
+    static FClassVisit GetClassVisit(const UClass* Class)
+    {
+        if (!Class)
         {
-            Class->CollectObjectReferences(Object, Collector);
+            return FClassVisit{false, true};
         }
-        Object->AddReferencedObjects(Collector);
+        return FClassVisit{Class->HasReferenceSlots(), Class->MayAddReferencedObjects()};
+    }
+
+    // Both take the entry by value: looking at a class may make reflection objects, which the collector marks,
+    // so Pending may grow and move meanwhile.
+    static void Prefetch(const FReferenceCollector::FReached Reached)
+    {
+        const FClassVisit Visit = GetClassVisit(Reached.Class);
+        if (Visit.bNativeReferences)
+        {
+            __builtin_prefetch(Reached.Object);
+        }
+        if (Visit.bReflectedReferences)
+        {
+            Reached.Class->PrefetchObjectReferences(Reached.Object);
+        }
+    }
+
+    static void VisitReferences(const FReferenceCollector::FReached Reached, FReferenceCollector& Collector)
+    {
+        Collector.AddStableReference(Reached.Outer);
+        const FClassVisit Visit = GetClassVisit(Reached.Class);
+        if (Visit.bReflectedReferences)
+        {
+            Reached.Class->CollectObjectReferences(Reached.Object, Collector);
+        }
+        if (Visit.bNativeReferences)
+        {
+            Reached.Object->AddReferencedObjects(Collector);
+        }
     }
 
     /** The objects this collection did not reach; the marks stay with the collection, so none need clearing. */

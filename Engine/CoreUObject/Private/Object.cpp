@@ -51,6 +51,10 @@ void UObject::InitFromInitializer(const FObjectInitializer& ObjectInitializer)
     FlagsPrivate.store(ObjectInitializer.Flags);
     const_cast<FObjectInitializer&>(ObjectInitializer).Obj = this;
     InternalIndex = FUObjectArray::Get().Allocate(this);
+    if ((ObjectInitializer.Flags & RF_RootSet) != 0)
+    {
+        ListAsRoot();
+    }
     FObjectNameIndex::Get().Add(this);
     bInNameIndex = true;
     if (OuterPrivate)
@@ -101,8 +105,17 @@ void UObject::RemoveFromNameIndex()
     }
 }
 
+void UObject::ListAsRoot()
+{
+    FUObjectArray::Get().AddRoot(this);
+}
+
 void UObject::ReleaseSlot()
 {
+    if (RootListIndex.load(std::memory_order_relaxed) != INDEX_NONE)
+    {
+        FUObjectArray::Get().RemoveRoot(this);
+    }
     if (InternalIndex != INDEX_NONE)
     {
         FUObjectArray::Get().Free(InternalIndex);

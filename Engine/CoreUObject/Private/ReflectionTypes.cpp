@@ -214,16 +214,12 @@ void UStruct::CollectObjectReferences(UObject* Object, FReferenceCollector& Coll
             break;
         case FReferenceSlot::EKind::ObjectArray:
         {
-            // Fetch every element's object first, so their cache misses overlap.
+            // The elements stay where they are too, so each waits its turn like a member reference.
             const auto* Array = static_cast<const FArrayProperty*>(Slot.Property);
             const int32 Count = Array->Num(Value);
             for (int32 Index = 0; Index < Count; ++Index)
             {
-                __builtin_prefetch(*static_cast<UObject**>(Array->GetElementPtr(Value, Index)));
-            }
-            for (int32 Index = 0; Index < Count; ++Index)
-            {
-                Collector.AddReferencedObject(*static_cast<UObject**>(Array->GetElementPtr(Value, Index)));
+                Collector.AddReferencedObjectLater(static_cast<UObject**>(Array->GetElementPtr(Value, Index)));
             }
             break;
         }
@@ -232,6 +228,11 @@ void UStruct::CollectObjectReferences(UObject* Object, FReferenceCollector& Coll
             break;
         }
     }
+}
+
+bool UStruct::HasReferenceSlots() const
+{
+    return !GetReferenceSchema().Slots.empty();
 }
 
 void UStruct::PrefetchObjectReferences(const UObject* Object) const

@@ -59,3 +59,38 @@ int32 FUObjectArray::GetSerialNumber(int32 Index) const
 {
     return Index >= 0 && Index < Num() ? Slots[static_cast<std::size_t>(Index)].SerialNumber : 0;
 }
+
+bool FUObjectArray::IsRootedObject(const UObject* Object)
+{
+    return Object->IsRooted();
+}
+
+void FUObjectArray::AddRoot(UObject* Object)
+{
+    std::lock_guard Lock(RootMutex);
+    if (Object->RootListIndex.load(std::memory_order_relaxed) == INDEX_NONE)
+    {
+        Object->RootListIndex.store(static_cast<int32>(Roots.size()), std::memory_order_relaxed);
+        Roots.push_back(Object);
+    }
+}
+
+void FUObjectArray::RemoveRoot(UObject* Object)
+{
+    std::lock_guard Lock(RootMutex);
+    RemoveRootLocked(Object);
+}
+
+void FUObjectArray::RemoveRootLocked(UObject* Object)
+{
+    const int32 Index = Object->RootListIndex.load(std::memory_order_relaxed);
+    if (Index == INDEX_NONE)
+    {
+        return;
+    }
+    UObject* const Moved = Roots.back();
+    Roots[static_cast<std::size_t>(Index)] = Moved;
+    Moved->RootListIndex.store(Index, std::memory_order_relaxed);
+    Roots.pop_back();
+    Object->RootListIndex.store(INDEX_NONE, std::memory_order_relaxed);
+}

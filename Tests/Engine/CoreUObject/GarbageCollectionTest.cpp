@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -23,6 +25,134 @@ TEST(GarbageCollection, RootSetKeepsAnUnreferencedObjectAndAnUnrootedOneGoes)
     Rooted->RemoveFromRoot();
     CollectGarbage();
     EXPECT_FALSE(WeakRooted.IsValid());
+}
+
+TEST(GarbageCollection, EveryWayOfRootingIsSeenWhateverCameBefore)
+{
+    struct FCase
+    {
+        const char* Name;
+        void (*Root)(UObject*);
+        bool bKept;
+    };
+    const FCase Cases[] = {
+        {"rooted twice",
+         [](UObject* O)
+         {
+             O->AddToRoot();
+             O->AddToRoot();
+         },
+         true},
+        {"rooted and unrooted",
+         [](UObject* O)
+         {
+             O->AddToRoot();
+             O->RemoveFromRoot();
+         },
+         false},
+        {"unrooted then rooted again",
+         [](UObject* O)
+         {
+             O->AddToRoot();
+             O->RemoveFromRoot();
+             O->AddToRoot();
+         },
+         true},
+        {"rooted through its flags", [](UObject* O) { O->SetFlags(RF_RootSet | RF_Transient); }, true},
+        {"unrooted through its flags",
+         [](UObject* O)
+         {
+             O->AddToRoot();
+             O->ClearFlags(RF_RootSet);
+         },
+         false},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        // Each case also runs on an object a collection saw unrooted (kept by a reference), so it left the list of
+        // roots, and on one still listed from a collection that saw it rooted.
+        UEventSource* SeenRooted = NewObject<UEventSource>();
+        SeenRooted->AddToRoot();
+        UEventSource* SeenLoose = NewObject<UEventSource>();
+        SeenLoose->AddToRoot();
+        SeenRooted->Friend = SeenLoose;
+        CollectGarbage();
+        SeenLoose->RemoveFromRoot();
+        CollectGarbage();
+        ASSERT_FALSE(SeenLoose->IsPendingKill());
+        SeenRooted->Friend = nullptr;
+        SeenRooted->RemoveFromRoot();
+        UObject* Fresh = NewObject<UEventSource>();
+
+        TWeakObjectPtr<UObject> Weak[] = {Fresh, SeenLoose, SeenRooted};
+        for (UObject* Object : {Fresh, static_cast<UObject*>(SeenLoose), static_cast<UObject*>(SeenRooted)})
+        {
+            Case.Root(Object);
+        }
+        CollectGarbage();
+        for (const TWeakObjectPtr<UObject>& Object : Weak)
+        {
+            EXPECT_EQ(Object.IsValid(), Case.bKept);
+        }
+        for (const TWeakObjectPtr<UObject>& Object : Weak)
+        {
+            if (UObject* Kept = Object.Get())
+            {
+                Kept->RemoveFromRoot();
+            }
+        }
+        CollectGarbage();
+        for (const TWeakObjectPtr<UObject>& Object : Weak)
+        {
+            EXPECT_FALSE(Object.IsValid());
+        }
+    }
+}
+
+TEST(GarbageCollection, ObjectsRootedFromOtherThreadsAreKept)
+{
+    constexpr int32 PerThread = 200;
+    std::vector<UObject*> Objects;
+    for (int32 Index = 0; Index < 4 * PerThread; ++Index)
+    {
+        Objects.push_back(NewObject<UEventSource>());
+    }
+    std::vector<std::thread> Threads;
+    for (int32 Thread = 0; Thread < 4; ++Thread)
+    {
+        Threads.emplace_back(
+            [&Objects, Thread]
+            {
+                for (int32 Index = Thread * PerThread; Index < (Thread + 1) * PerThread; ++Index)
+                {
+                    // Odd ones end unrooted, after being listed.
+                    Objects[static_cast<std::size_t>(Index)]->AddToRoot();
+                    if (Index % 2 == 1)
+                    {
+                        Objects[static_cast<std::size_t>(Index)]->RemoveFromRoot();
+                    }
+                }
+            });
+    }
+    for (std::thread& Thread : Threads)
+    {
+        Thread.join();
+    }
+    std::vector<TWeakObjectPtr<UObject>> Weak(Objects.begin(), Objects.end());
+    CollectGarbage();
+    for (std::size_t Index = 0; Index < Weak.size(); ++Index)
+    {
+        ASSERT_EQ(Weak[Index].IsValid(), Index % 2 == 0) << Index;
+    }
+    for (const TWeakObjectPtr<UObject>& Object : Weak)
+    {
+        if (UObject* Kept = Object.Get())
+        {
+            Kept->RemoveFromRoot();
+        }
+    }
+    CollectGarbage();
 }
 
 TEST(GarbageCollection, ReflectedReferencesKeepObjectsAndForgetDestroyedOnes)

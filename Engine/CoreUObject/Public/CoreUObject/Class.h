@@ -57,7 +57,18 @@ public:
     const FString& GetCppName() const { return CppName; }
     void SetCppName(const FString& Name) { CppName = Name; }
 
-    void SetClassConstructor(FClassConstructor Constructor) { ClassConstructor = Constructor; }
+    /** Instances are then made by Constructor, whose type may report references of its own (see below). */
+    void SetClassConstructor(FClassConstructor Constructor)
+    {
+        ClassConstructor = Constructor;
+        bMayAddReferencedObjects = true;
+    }
+    /**
+     * False when the C++ type of the instances keeps UObject::AddReferencedObjects, which reports nothing: the
+     * collector then skips the call, and need not touch an instance without reflected references at all.
+     */
+    bool MayAddReferencedObjects() const { return bMayAddReferencedObjects; }
+    void SetMayAddReferencedObjects(bool bMay) { bMayAddReferencedObjects = bMay; }
     FClassConstructor GetClassConstructor() const { return ClassConstructor; }
 
     /** The class default object, made on first use; it lives as long as the class. */
@@ -96,6 +107,7 @@ private:
     FString CppName;
     FClassConstructor ClassConstructor = nullptr;
     mutable UObject* ClassDefaultObject = nullptr;
+    bool bMayAddReferencedObjects = true;
     TArray<UFunction*> Functions;
     TMap<FName, UFunction*> FunctionMap;
     TArray<FImplementedInterface> Interfaces;

@@ -5,6 +5,7 @@
 #include <vector>
 
 class UObject;
+class UClass;
 
 /**
  * Receives the object references of one object during a collection. A reflected reference to a destroyed
@@ -44,9 +45,20 @@ private:
     /** Handles the oldest reference waiting in AddReferencedObjectLater; false when none waits. */
     bool HandleOldestLater();
 
+    /**
+     * A reached object with its outer and class, read when it was marked (its memory was at hand then), so the
+     * visit need not touch an object that holds no references.
+     */
+    struct FReached
+    {
+        UObject* Object = nullptr;
+        UObject* Outer = nullptr;
+        const UClass* Class = nullptr;
+    };
+
     static constexpr uint32 MaxLater = 64;
     /** Every object reached so far, in the order reached; the collector visits them in that order. */
-    std::vector<UObject*>* Pending = nullptr;
+    std::vector<FReached>* Pending = nullptr;
     /** One bit per object slot: reached by this collection. */
     std::vector<uint64>* Marks = nullptr;
     UObject** Later[MaxLater] = {};

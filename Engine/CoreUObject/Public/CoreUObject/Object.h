@@ -73,10 +73,21 @@ public:
 
     EObjectFlags GetFlags() const { return static_cast<EObjectFlags>(FlagsPrivate.load()); }
     bool HasAnyFlags(EObjectFlags Flags) const { return (FlagsPrivate.load() & Flags) != 0; }
-    void SetFlags(EObjectFlags Flags) { FlagsPrivate.fetch_or(Flags); }
+    void SetFlags(EObjectFlags Flags)
+    {
+        const uint32 Old = FlagsPrivate.fetch_or(Flags);
+        if ((Flags & RF_RootSet) != 0 && (Old & RF_RootSet) == 0)
+        {
+            ListAsRoot();
+        }
+    }
     void ClearFlags(EObjectFlags Flags) { FlagsPrivate.fetch_and(~static_cast<uint32>(Flags)); }
 
-    /** Keeps the object alive whatever references it, until RemoveFromRoot. Safe from any thread. */
+    /**
+     * Keeps the object alive whatever references it, until RemoveFromRoot. Safe from any thread. The collector
+     * starts from a list of the objects ever rooted (pruned of the ones no longer rooted at each collection), so it
+     * need not look at every object to find them.
+     */
     void AddToRoot() { SetFlags(RF_RootSet); }
     void RemoveFromRoot() { ClearFlags(RF_RootSet); }
     bool IsRooted() const { return HasAnyFlags(RF_RootSet); }
@@ -166,6 +177,8 @@ private:
     UFunction* FindEventFunction(FName Name, ReflectionPrivate::FEventFunctionCache& Cache) const;
 
     void InitFromInitializer(const FObjectInitializer& ObjectInitializer);
+    /** Puts the object in the object array's root list, unless it is there already. */
+    void ListAsRoot();
     /** Takes the object out of the name index and its outer's inners; its outer must still be in memory. */
     void RemoveFromNameIndex();
     /** Gives the object's slot back: weak pointers to it read null from now on. */
@@ -176,6 +189,8 @@ private:
     UClass* ClassPrivate = nullptr;
     std::atomic<uint32> FlagsPrivate{RF_NoFlags};
     int32 InternalIndex = INDEX_NONE;
+    /** Where the object stands in the object array's root list; written under that list's lock. */
+    std::atomic<int32> RootListIndex{INDEX_NONE};
     bool bInNameIndex = false;
     /** The objects whose outer this is, newest first, linked through their NextInner and PrevInner. */
     UObject* FirstInner = nullptr;

@@ -92,6 +92,12 @@ void ConstructNativeClass(UClass*& OutClass, const char* PackageName, const char
     }
     OutClass = CreateNativeClass(PackageName, CppName, Super, Flags, static_cast<int32>(sizeof(T)),
                                  static_cast<int32>(alignof(T)), Constructor);
+    // &T::AddReferencedObjects names UObject's own function unless T or a base between overrides it.
+    constexpr bool bKeepsUObjectsCall = requires
+    {
+        requires std::is_same_v<decltype(&T::AddReferencedObjects), void (UObject::*)(FReferenceCollector&)>;
+    };
+    OutClass->SetMayAddReferencedObjects(!bKeepsUObjectsCall);
     if constexpr (THasOwnBindReflection<T>)
     {
         TClassBinder<T> Binder(OutClass);

@@ -48,6 +48,8 @@ private:
     const FReferenceSchema& GetReferenceSchema() const;
     /** CollectReferences for an object of this class; the collector may look at some references a little later. */
     void CollectObjectReferences(UObject* Object, FReferenceCollector& Collector) const;
+    /** False when CollectObjectReferences has nothing to look at in an instance. */
+    bool HasReferenceSlots() const;
     /** Starts fetching the memory of Object that CollectObjectReferences will read. */
     void PrefetchObjectReferences(const UObject* Object) const;
 

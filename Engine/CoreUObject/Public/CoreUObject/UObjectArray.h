@@ -3,6 +3,7 @@
 #include "Core/CoreTypes.h"
 
 #include <bit>
+#include <mutex>
 #include <vector>
 
 class UObject;
@@ -82,6 +83,36 @@ public:
         }
     }
 
+    /**
+     * Lists Object as a root, unless it is listed already. Safe from any thread. The list may hold objects no longer
+     * rooted: ForEachRoot prunes them, and a freed object leaves it (RemoveRoot).
+     */
+    void AddRoot(UObject* Object);
+    /** Takes Object out of the root list, if it is there. */
+    void RemoveRoot(UObject* Object);
+    /**
+     * Calls Visit for every listed object that is still rooted, dropping the others from the list; the list's lock
+     * is held meanwhile, so Visit must not root or free objects.
+     */
+    template <typename FunctorType>
+    void ForEachRoot(FunctorType&& Visit)
+    {
+        std::lock_guard Lock(RootMutex);
+        for (std::size_t Index = 0; Index < Roots.size();)
+        {
+            UObject* const Object = Roots[Index];
+            if (IsRootedObject(Object))
+            {
+                Visit(Object);
+                ++Index;
+            }
+            else
+            {
+                RemoveRootLocked(Object);
+            }
+        }
+    }
+
     /** Calls Visit for every live object in slot order; objects made during the walk may or may not be seen. */
     template <typename FunctorType>
     void ForEachObject(FunctorType&& Visit) const
@@ -96,6 +127,9 @@ public:
     }
 
 private:
+    static bool IsRootedObject(const UObject* Object);
+    void RemoveRootLocked(UObject* Object);
+
     struct FSlot
     {
         UObject* Object = nullptr;
@@ -110,4 +144,7 @@ private:
     std::vector<UObject*> LiveObjects;
     /** One bit per slot, set while it holds an object. */
     std::vector<uint64> LiveBits;
+    /** Every rooted object, and perhaps some that no longer are; each knows its place (UObject::RootListIndex). */
+    std::vector<UObject*> Roots;
+    std::mutex RootMutex;
 };
